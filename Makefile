@@ -1,0 +1,28 @@
+# Thin front door over CMake + Ninja. Every target installs missing system packages first.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps build test play sim bench clean
+
+deps:
+	@bash tools/deps.sh
+
+build: deps
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+play: build
+	@./$(BUILD)/cupid-intern
+
+# make sim ARGS="--runs 10 --per 2"
+sim: build
+	@./$(BUILD)/cupid-sim $(ARGS)
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,43 @@
+#pragma once
+// Developer log: problems the player need not see (missing content, bad layouts, save failures).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cupid::devlog {
+
+enum class Level { warning, error };
+
+struct Line {
+  Level level;
+  std::string text;
+};
+
+void warning(std::string_view text);
+void error(std::string_view text);
+
+// While a capture lives, lines are collected here instead of going to standard error.
+// Captures nest; the innermost one receives the lines.
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  // Whether any line contains the given text.
+  bool contains(std::string_view text) const;
+  // How many lines contain the given text.
+  int count(std::string_view text) const;
+  void clear() { lines_.clear(); }
+
+ private:
+  friend void write(Level, std::string_view);
+  std::vector<Line> lines_;
+  Capture* outer_;
+};
+
+void write(Level level, std::string_view text);
+
+}  // namespace cupid::devlog

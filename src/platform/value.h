@@ -1,0 +1,53 @@
+#pragma once
+// Content values: a JSON tree whose dictionaries keep insertion order.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cupid {
+
+using Value = nlohmann::ordered_json;
+
+// Deepest nesting a content or save file may have; deeper text is treated as malformed.
+inline constexpr int MAX_VALUE_DEPTH = 256;
+
+// Parses text; nullopt when it is not JSON or nests deeper than MAX_VALUE_DEPTH. Never throws.
+std::optional<Value> parse_value(std::string_view text);
+
+// Compact JSON text of a value; invalid UTF-8 is replaced rather than thrown on.
+std::string dump_value(const Value& v, int indent = -1);
+
+// Shared empty values for lookups that must hand out a reference.
+const Value& null_value();
+const Value& empty_object();
+const Value& empty_array();
+
+// The textual form of any value: texts as they are, numbers in their shortest form, null as "".
+std::string to_text(const Value& v);
+
+// The integer form: reals truncated toward zero and clamped to int, booleans 0/1,
+// numeric texts parsed; anything else gives the fallback.
+int to_int(const Value& v, int fallback = 0);
+
+// The real form, with the same rules as to_int.
+double to_real(const Value& v, double fallback = 0.0);
+
+// Truthiness for flags: true only for the boolean true or a non-zero number.
+bool to_bool(const Value& v, bool fallback = false);
+
+// Member of a dictionary, or the shared null when v is not a dictionary or lacks the key.
+const Value& member(const Value& v, std::string_view key);
+
+// Convenience readers of a dictionary member, each with a fallback for a missing key.
+std::string text_of(const Value& dict, std::string_view key, std::string_view fallback = "");
+int int_of(const Value& dict, std::string_view key, int fallback = 0);
+double real_of(const Value& dict, std::string_view key, double fallback = 0.0);
+bool bool_of(const Value& dict, std::string_view key, bool fallback = false);
+// The member when it is a list, otherwise the shared empty list.
+const Value& list_of(const Value& dict, std::string_view key);
+// The member when it is a dictionary, otherwise the shared empty dictionary.
+const Value& dict_of(const Value& dict, std::string_view key);
+
+}  // namespace cupid

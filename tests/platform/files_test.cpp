@@ -1,0 +1,111 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/paths.h"
+
+namespace cupid {
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/cupid_test_XXXXXX";
+    path_ = ::mkdtemp(tmpl);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST(Files, AtomicReplaceCreatesParentsAndLeavesNoTemporary) {
+  TempDir tmp;
+  std::string path = tmp.path() + "/a/b/save.json";
+  ASSERT_TRUE(replace_file_atomically(path, "first"));
+  ASSERT_TRUE(replace_file_atomically(path, "second"));
+  EXPECT_EQ(read_file(path).value_or(""), "second");
+  auto entries = list_directory(tmp.path() + "/a/b");
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "save.json");
+}
+
+TEST(Files, FailedReplaceKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  TempDir tmp;
+  std::string path = tmp.path() + "/save.json";
+  ASSERT_TRUE(replace_file_atomically(path, "old"));
+  ::chmod(tmp.path().c_str(), 0500);
+  EXPECT_FALSE(replace_file_atomically(path, "new"));
+  ::chmod(tmp.path().c_str(), 0700);
+  EXPECT_EQ(read_file(path).value_or(""), "old");
+}
+
+TEST(Files, ReplaceIntoAFileInsteadOfADirectoryFails) {
+  TempDir tmp;
+  ASSERT_TRUE(replace_file_atomically(tmp.path() + "/plain", "x"));
+  EXPECT_FALSE(replace_file_atomically(tmp.path() + "/plain/child.json", "y"));
+}
+
+TEST(Files, ExistsDeleteAndListing) {
+  TempDir tmp;
+  EXPECT_FALSE(read_file(tmp.path() + "/nope").has_value());
+  EXPECT_FALSE(read_file(tmp.path()).has_value());
+  EXPECT_TRUE(delete_file(tmp.path() + "/nope"));
+  ASSERT_TRUE(replace_file_atomically(tmp.path() + "/f", ""));
+  ASSERT_TRUE(make_directories(tmp.path() + "/sub"));
+  EXPECT_EQ(read_file(tmp.path() + "/f").value_or("x"), "");
+  auto entries = list_directory(tmp.path());
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_FALSE((*entries)[0].is_directory);
+  EXPECT_TRUE((*entries)[1].is_directory);
+  EXPECT_TRUE(delete_file(tmp.path() + "/f"));
+  EXPECT_FALSE(file_exists(tmp.path() + "/f"));
+  EXPECT_FALSE(list_directory(tmp.path() + "/missing").has_value());
+}
+
+TEST(Paths, ResolveInsideRejectsEscapes) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"assets/portraits/NPC_f_1.png", "/pkg/assets/portraits/NPC_f_1.png"},
+      {"./assets//a.png", "/pkg/assets/a.png"},
+      {"assets/../config/x.json", "/pkg/config/x.json"},
+      {"../etc/passwd", nullptr},
+      {"assets/../../x", nullptr},
+      {"/etc/passwd", nullptr},
+      {"", nullptr},
+      {".", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto r = resolve_inside("/pkg", c.in);
+    if (c.out == nullptr) {
+      EXPECT_FALSE(r.has_value()) << c.in;
+    } else {
+      EXPECT_EQ(r.value_or("<none>"), c.out) << c.in;
+    }
+  }
+}
+
+TEST(Paths, UserDataFollowsXdg) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  ::setenv("XDG_DATA_HOME", "/tmp/xdg_here", 1);
+  EXPECT_EQ(default_user_data_dir(), "/tmp/xdg_here/cupid-intern");
+  ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_NE(default_user_data_dir().find("/.local/share/cupid-intern"), std::string::npos);
+  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace cupid

@@ -22,7 +22,7 @@ sim: build
 	@./$(BUILD)/cupid-sim $(ARGS)
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@find $(BUILD)/bench -type f -executable -name "bench_*" -exec {} \;
 
 clean:
 	@rm -rf $(BUILD)

@@ -8,22 +8,12 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "support/temp_dir.h"
 
 namespace cupid {
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/cupid_test_XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using testing::TempDir;
 
 TEST(Files, AtomicReplaceCreatesParentsAndLeavesNoTemporary) {
   TempDir tmp;

@@ -1,0 +1,174 @@
+#pragma once
+// The rules and the state of the one current run. Screens read the state and change it only
+// through these operations; each topic's operations live in their own game_<topic>.cpp.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/action_card.h"
+#include "core/event_instance.h"
+#include "core/exam_record.h"
+#include "core/face_assets.h"
+#include "core/game_config.h"
+#include "core/person.h"
+#include "core/popup_entry.h"
+#include "core/report_row.h"
+#include "platform/random.h"
+#include "platform/signal.h"
+#include "platform/value.h"
+
+namespace cupid {
+
+// A label change not yet reported: the pair in the order first touched, and the label before.
+struct PendingRel {
+  std::string a;
+  std::string b;
+  std::string old;
+};
+
+class Game {
+ public:
+  // Chance that a rolled name takes its given name from the single-character list.
+  static constexpr double NPC_SINGLE_NAME_CHANCE = 0.5;
+
+  // config outlives the game; user_data_dir receives the save and the progress files;
+  // package_root holds the portraits under assets/.
+  Game(const GameConfig& config, std::string user_data_dir, std::string package_root);
+  Game(const GameConfig& config, std::string user_data_dir);
+
+  // --- Notifications, delivered synchronously.
+  Signal<> state_changed;
+  Signal<> hand_changed;
+  Signal<> events_changed;
+  Signal<> roster_changed;
+  Signal<const std::string&> toast_requested;
+  Signal<const std::string&, const std::string&> clue_unlocked;  // clue id, clue text
+
+  // --- Run state.
+  int day = 1;
+  int ap = 3;
+  int love = 0;
+  int hate = 0;
+  std::vector<PersonPtr> persons;  // the player first, then townspeople in order of arrival
+  PersonPtr player;
+  std::vector<CardPtr> hand;  // every card gained this run, in order gained
+  std::vector<EventPtr> active_events;
+  std::vector<Value> event_log;  // log entries, oldest first
+  Value clues = Value::object();           // clue id -> clue text
+  Value behavior_flags = Value::object();  // conduct mark -> true
+  std::vector<ExamPtr> exams;
+  std::vector<ReportRow> today_rows;
+  Rng rng;
+  bool game_over = false;
+  std::deque<PopupEntry> pending_popups;
+
+  std::unordered_map<std::string, int> _aff;           // "a>b" -> affection 0..100
+  std::map<std::string, Value> _rel_flags;             // "a|b" -> {flag: true}
+  std::map<std::string, std::string> _pinned_labels;   // "a|b" -> label
+  std::set<std::string> _confirmed_pairs;              // "a|b"
+  std::vector<std::shared_ptr<Value>> _join_pool;      // recruits not yet taken
+  std::vector<std::shared_ptr<Value>> _join_offer;     // the current offer, shared with the pool
+  std::vector<PendingRel> _pending_rel;
+  int _deal_index = 0;
+  int _card_seq = 0;
+  int _inst_seq = 0;
+  int _betray_count = 0;
+  std::map<std::string, std::vector<std::string>> _face_pools;  // "女"/"男" -> portraits left
+  std::map<std::string, int> _def_cooldown;  // definition id -> first day it may spawn again
+  std::map<std::string, std::vector<std::string>> completed_defs;  // def id -> ids of last run
+  std::set<std::string> _today_participants;
+
+  // --- Ending collection, kept across runs.
+  bool true_ending_unlocked = false;
+  std::vector<std::string> unlocked_endings;
+  std::string pending_new_ending;
+
+  // --- New run and roster.
+  // Starts a run for a player of the given gender and look index.
+  void new_game(const std::string& player_gender, int look_index);
+  // Everyone but the player, in roster order.
+  std::vector<PersonPtr> citizens() const;
+  PersonPtr person_by_id(const std::string& id) const;
+  // Appends a log line of today; meta keys are copied into the entry in order.
+  void _log(const std::string& text, const Value& meta = Value::object());
+  // Gains one card by definition id; nullptr when no such card exists.
+  CardPtr _gain_card(const std::string& card_id);
+  void _roll_npc_identity(Value& entry);
+  std::string _take_npc_face(const std::string& gender);
+  std::set<std::string> _taken_names() const;
+  template <typename T>
+  void _shuffle_arr(std::vector<T>& items) { shuffle_with(items, rng); }
+
+  // --- Affection basics.
+  static std::string _akey(const std::string& a, const std::string& b) { return a + ">" + b; }
+  static std::string _pkey(const std::string& a, const std::string& b) {
+    return a < b ? a + "|" + b : b + "|" + a;
+  }
+  int get_aff(const std::string& from, const std::string& to) const;
+
+  // --- Day start, calendar and hand.
+  void start_day();
+  void advance_day();
+  int total_days() const;
+  std::string weekday_name(int d) const;
+  bool is_night(int d) const;
+  bool is_night() const { return is_night(day); }
+  std::vector<CardPtr> in_hand_cards() const;
+  std::vector<std::string> _expiring_card_types_today() const;
+  int days_to_next_deal() const;
+  const Value& _roll_deal_card();
+
+  // --- Spawning.
+  void _spawn_events();
+
+  // --- Exams.
+  void _announce_exam();
+
+  // --- Recruitment.
+  void _build_join_offer();
+  std::vector<std::shared_ptr<Value>>& current_join_offer() { return _join_offer; }
+  PersonPtr accept_join(int index);
+  void skip_join();
+
+  // --- Saving.
+  bool save_game();
+
+  // --- Wiring.
+  const GameConfig& config() const { return cfg_; }
+  const FaceAssets& faces() const { return faces_; }
+  const std::string& user_data_dir() const { return user_data_dir_; }
+  // Where new runs take their seed; by default the clock, so every run differs.
+  std::function<std::uint64_t()> seed_source;
+  // The source of the spawning shuffles; by default the process-wide one.
+  Rng* shuffle_rng;
+
+  // Fisher-Yates from the last index down, with the given generator.
+  template <typename T>
+  static void shuffle_with(std::vector<T>& items, Rng& r) {
+    for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
+      int j = r.randi_range(0, i);
+      std::swap(items[i], items[j]);
+    }
+  }
+
+ private:
+  void _reset_run_state();
+  void _set_initial_affection(const PersonPtr& newcomer, int low, int high);
+  // Both ends of initial_affection_range, 5 and 20 standing in for missing elements.
+  std::pair<int, int> _initial_affection_range() const;
+
+  const GameConfig& cfg_;
+  std::string user_data_dir_;
+  FaceAssets faces_;
+};
+
+// Whether a list value holds the integer n.
+bool list_has_int(const Value& list, int n);
+
+}  // namespace cupid

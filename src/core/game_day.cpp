@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text_table.h"
+
 namespace cupid {
 
 namespace {
@@ -66,7 +68,7 @@ void Game::advance_day() {
 int Game::total_days() const { return cfg_.b_int("total_days", 30); }
 
 std::string Game::weekday_name(int d) const {
-  const Value& names = cfg_.txt_list("game.weekday_names");
+  const Value& names = cfg_.txt_list(texts::WEEKDAY_NAMES.path);
   const int i = positive_mod(d - 1, 7);
   // A list shorter than a week would leave days nameless: the built-in names fill the gaps.
   if (i < static_cast<int>(names.size())) return to_text(names[i]);

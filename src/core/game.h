@@ -25,6 +25,16 @@
 
 namespace cupid {
 
+// One other person as seen from a person: affection both ways and their label.
+struct RelationEntry {
+  PersonPtr other;
+  int aff_out = 0;  // the person towards the other
+  int aff_in = 0;   // the other towards the person
+  std::string label;
+};
+
+using PersonPair = std::pair<PersonPtr, PersonPtr>;
+
 // A label change not yet reported: the pair in the order first touched, and the label before.
 struct PendingRel {
   std::string a;
@@ -111,6 +121,53 @@ class Game {
     return a < b ? a + "|" + b : b + "|" + a;
   }
   int get_aff(const std::string& from, const std::string& to) const;
+
+  // --- Affection and relationship labels.
+  // Changes one direction by delta within 0..100 and the devoted cap; notes a label change.
+  void change_aff(const std::string& from, const std::string& to, int delta);
+  std::string pair_label(const std::string& a, const std::string& b) const;
+  std::string _compute_label(const std::string& a, const std::string& b) const;
+  // Pins a label; "恋人" with confirmed true also confirms the pair.
+  void set_label(const std::string& a, const std::string& b, const std::string& label,
+                 bool confirmed);
+  bool is_confirmed_pair(const std::string& a, const std::string& b) const;
+  // The pair's flags ("出轨", "被拆散"), created empty on first use.
+  Value& rel_flags(const std::string& a, const std::string& b);
+  int _scale_love_gain(int v) const;
+  int _devoted_cap_for(const std::string& a, const std::string& b) const;
+  PersonPtr _confirmed_lover_of(const PersonPtr& p) const;
+  // At a confirmation: a devoted person's affection with third persons drops to the cap.
+  void _try_devoted_clamp(const PersonPtr& p);
+  void _note_rel_change(const std::string& a, const std::string& b, const std::string& old);
+  // Turns pending label changes into report rows and log lines.
+  void _flush_rel_rows();
+  PersonPtr lover_of(const PersonPtr& p) const;
+  // The first pair labelled "恋人", or an empty list.
+  std::vector<PersonPtr> _find_lover_pair() const;
+  bool any_lovers_exist() const;
+  std::vector<RelationEntry> relations_of(const PersonPtr& p) const;
+  // (a->b + b->a) / 2 as a real.
+  double _mean_aff(const std::string& a, const std::string& b) const;
+
+  // --- Conditions and pair queries.
+  bool _check_conditions(const Value& conditions) const;
+  bool _check_condition(const Value& condition) const;
+  bool _pair_meets_conditions(const PersonPtr& a, const PersonPtr& b, const Value& conditions) const;
+  // Pairs of townspeople, earlier before later, that meet a pair-scoped list.
+  std::vector<PersonPair> _cp_matching_pairs(const Value& conditions) const;
+  bool _pair_has_personality(const PersonPtr& a, const PersonPtr& b, const std::string& pa,
+                             const std::string& pb, bool straight = false) const;
+  bool _pair_has_occupation(const PersonPtr& a, const PersonPtr& b, const std::string& pa,
+                            const std::string& pb, bool straight = false) const;
+  bool _exists_personality_pair(const std::string& pa, const std::string& pb,
+                                bool straight = false) const;
+  bool _exists_occupation_pair(const std::string& pa, const std::string& pb,
+                               bool straight = false) const;
+  bool _exists_pair_with_aff(int low, int high, bool both_directions) const;
+  bool _straight_pairs_enabled() const;
+
+  // --- Pair rules of an event definition: "" when the pair passes, else the refusal.
+  std::string _pair_rule_error(const PersonPtr& a, const PersonPtr& b, const Value& rules) const;
 
   // --- Day start, calendar and hand.
   void start_day();

@@ -181,8 +181,36 @@ class Game {
   int days_to_next_deal() const;
   const Value& _roll_deal_card();
 
-  // --- Spawning.
+  // --- Event definitions and spawning.
+  // The daily spawning pass.
   void _spawn_events();
+  bool _can_spawn(const Value& def, bool relax = false) const;
+  bool _has_playable_pair(const Value& def) const;
+  bool _loop_pair_ok(const Value& def) const;
+  bool _night_boosted(const Value& def) const;
+  // Wider than the instance's test: either card list holding the type will do.
+  static bool _accepts_card_type(const Value& def, const std::string& type);
+  // Puts an instance of def on the map; nullptr when its binding mode finds nobody.
+  EventPtr _spawn_instance(const Value& def, int forced_deadline = 0);
+  void _spawn_confirm_guarantee();
+  bool _confirm_ready(const Value& def) const;
+  bool _confirm_pair_ok(const PersonPtr& a, const PersonPtr& b, const Value& rules) const;
+  bool _prereq_met(const Value& def) const;
+  // The persons who must take part in an instance (from its required executions).
+  std::vector<PersonPtr> locked_actors_for(const EventInstance& ev) const;
+  void _mark_def_cooldown(const std::string& def_id);
+  static std::vector<std::string> _def_occupation_pair(const Value& def);
+  static std::vector<std::string> _def_personality_pair(const Value& def);
+  static std::map<int, std::string> _assign_occ_lock(const Value& def);
+  static std::map<int, std::string> _assign_per_lock(const Value& def);
+  bool _pair_require_straight(const Value& def) const;
+  static std::string _slot_accepts_occupation(const EventInstance& ev, int slot);
+  static std::string _slot_accepts_personality(const EventInstance& ev, int slot);
+  // The bound persons of a binding mode, in slot order; empty when nobody is found.
+  std::vector<PersonPtr> _find_bound_pair(const std::string& mode);
+  std::vector<PersonPtr> _pick_pair_between(double low, double high);
+  int _active_count_of(const std::string& def_id) const;
+  bool has_rel_flag(const std::string& a, const std::string& b, const std::string& flag) const;
 
   // --- Exams.
   void _announce_exam();

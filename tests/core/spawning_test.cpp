@@ -97,8 +97,7 @@ TEST_F(Spawning, LoopNeedsAPairItsRulesAllow) {
 }
 
 TEST_F(Spawning, PlayabilityFilterNeedsEnoughPlayableDefinitions) {
-  // Unplayable: a personality pair nobody in town forms.
-  const std::string unplayable = R"({"spawn_chance": 0, "spawn_conditions": [], "pair_rules": {"min_aff_each": 90}})";
+  // Unplayable: pair rules no pair in town meets.
   auto events = [&](int playable) {
     std::string list;
     for (int i = 0; i < 5; ++i) {
@@ -123,7 +122,6 @@ TEST_F(Spawning, PlayabilityFilterNeedsEnoughPlayableDefinitions) {
     EXPECT_EQ(unplayable_drawn, playable == 1) << playable << " playable";
     EXPECT_EQ(g.active_events.size(), 2u);  // the minimum spawns without a roll
   }
-  (void)unplayable;
 }
 
 TEST_F(Spawning, DrawStopsAtTheMapLimitButGuaranteesStillAdd) {
@@ -187,13 +185,7 @@ TEST_F(Spawning, ExpiringCardGetsAnEventThatAcceptsIt) {
 }
 
 TEST_F(Spawning, ConfirmationGuaranteePrefersMorePrerequisites) {
-  Game& g = with_events(R"({"events": [
-      {"id": "meet", "spawn_chance": 0, "window": [99, 99]},
-      {"id": "date", "spawn_chance": 0, "window": [99, 99]},
-      {"id": "cl_confirm", "is_confirm": true, "requires_events": ["meet"], "window": [99, 99]},
-      {"id": "confirm_heart", "is_confirm": true, "requires_events": ["meet", "date"], "window": [1, 30],
-       "lock_actors_from_required": true}]})");
-  // The window keeps cl_confirm out; open it, and both are ready once a pair is in love.
+  // Both definitions become ready once a pair is in love; the one with more prerequisites wins.
   GameFixture both;
   both.write("events.json", R"({"events": [
       {"id": "cl_confirm", "is_confirm": true, "requires_events": ["meet"], "spawn_chance": 0},
@@ -222,7 +214,6 @@ TEST_F(Spawning, ConfirmationGuaranteePrefersMorePrerequisites) {
   set_aff(h, "x", "f", 80, 80);
   h.set_label("x", "w", "恋人", true);
   EXPECT_TRUE(h._confirm_pair_ok(h.persons[1], h.persons[2], Value::object()));
-  (void)g;
 }
 
 TEST_F(Spawning, BindingModesFoundAndNotFound) {

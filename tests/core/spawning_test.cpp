@@ -211,9 +211,9 @@ TEST_F(Spawning, ConfirmationGuaranteePrefersMorePrerequisites) {
   EXPECT_FALSE(h._confirm_ready(h.config().get_event_def("confirm_heart")));
   EXPECT_TRUE(h._confirm_ready(h.config().get_event_def("cl_confirm")));
   // A devoted person confirmed with someone else is not an acceptable pair.
-  set_aff(h, "x", "f", 80, 80);
-  h.set_label("x", "w", "恋人", true);
-  EXPECT_TRUE(h._confirm_pair_ok(h.persons[1], h.persons[2], Value::object()));
+  h.set_label("x", "m", "恋人", true);
+  EXPECT_FALSE(h._confirm_pair_ok(h.persons[3], h.persons[1], Value::object()));
+  EXPECT_TRUE(h._confirm_pair_ok(h.persons[3], h.persons[2], Value::object()));
 }
 
 TEST_F(Spawning, BindingModesFoundAndNotFound) {

@@ -14,6 +14,7 @@
 #include "core/action_card.h"
 #include "core/event_instance.h"
 #include "core/exam_record.h"
+#include "core/execution_result.h"
 #include "core/face_assets.h"
 #include "core/game_config.h"
 #include "core/person.h"
@@ -74,7 +75,7 @@ class Game {
   Value behavior_flags = Value::object();  // conduct mark -> true
   std::vector<ExamPtr> exams;
   std::vector<ReportRow> today_rows;
-  Rng rng;
+  mutable Rng rng;  // even checks draw from it (a refusal text is picked at random)
   bool game_over = false;
   std::deque<PopupEntry> pending_popups;
 
@@ -211,6 +212,49 @@ class Game {
   std::vector<PersonPtr> _pick_pair_between(double low, double high);
   int _active_count_of(const std::string& def_id) const;
   bool has_rel_flag(const std::string& a, const std::string& b, const std::string& flag) const;
+
+  // --- Arrangement and validation. Refusals are returned as the text to show; "" is success.
+  std::string try_assign_person(const EventPtr& ev, const PersonPtr& person, int slot);
+  std::string try_assign_card(const EventPtr& ev, const CardPtr& card);
+  void remove_person(const EventPtr& ev, int slot);
+  void remove_card(const EventPtr& ev);
+  void clear_arrangement(const EventPtr& ev);
+  // The complete check of a proposed arrangement; changes nothing.
+  std::string validate_assignment(const EventInstance& ev, const std::vector<PersonPtr>& persons,
+                                  const CardPtr& card, bool check_card = true) const;
+  bool assignment_is_complete(const EventInstance* ev) const;
+  int pending_ap_cost() const;
+  int available_ap() const;
+  EventPtr person_busy_event(const PersonPtr& person) const;
+  EventPtr card_busy_event(const CardPtr& card) const;
+  std::string _check_arrangement(const EventInstance& ev) const;
+  int _fatigue_soft(const Person& p) const;
+  int _fatigue_hard(const Person& p) const;
+  std::string _fatigue_reject_text(const Person& p) const;
+  // Validates and carries out an arrangement at once, outside the settlement.
+  ExecutionResult execute_event(const EventPtr& ev, const std::vector<PersonPtr>& persons,
+                                const CardPtr& card);
+
+  // --- Execution and effects.
+  ExecutionResult _execute_arranged(const EventPtr& ev);
+  void _apply_effect(const Value& effect, const EventInstance* ev,
+                     const std::vector<PersonPtr>& persons, const CardPtr& card,
+                     ExecutionResult& result);
+  void _apply_betray_check(const std::vector<PersonPtr>& persons, ExecutionResult& result);
+  void _apply_expose(const std::vector<PersonPtr>& persons, ExecutionResult& result);
+  PersonPtr _resolve_ref(const std::string& ref, const std::vector<PersonPtr>& persons) const;
+  bool _assigned_has_player(const std::vector<PersonPtr>& persons) const;
+  void _refresh_pair(const PersonPtr& a, const PersonPtr& b);
+  void unlock_clue(const std::string& id, const std::string& text);
+  static std::string format_text(const std::string& tmpl, const std::vector<PersonPtr>& persons);
+  static std::string preview_text(const std::string& tmpl);
+
+  // --- Effect previews.
+  RiskTiers risk_tiers(const Value& effects, const Value& def = Value::object()) const;
+  static std::string summarize_effects(const Value& effects);
+  static std::string _ref_name(const std::string& ref);
+  // The effects that apply with a card of this type placed (or none).
+  static const Value& effects_for_card(const Value& def, const CardPtr& card);
 
   // --- Exams.
   void _announce_exam();

@@ -26,6 +26,7 @@ Game::Game(const GameConfig& config, std::string user_data_dir, std::string pack
       user_data_dir_(std::move(user_data_dir)),
       faces_(std::move(package_root)) {
   ap = cfg_.b_int("ap_per_day", 3);
+  _load_progress();
 }
 
 Game::Game(const GameConfig& config, std::string user_data_dir)

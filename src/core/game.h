@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/action_card.h"
+#include "core/daily_report.h"
 #include "core/event_instance.h"
 #include "core/exam_record.h"
 #include "core/execution_result.h"
@@ -256,8 +258,47 @@ class Game {
   // The effects that apply with a card of this type placed (or none).
   static const Value& effects_for_card(const Value& def, const CardPtr& card);
 
-  // --- Exams.
+  // --- Day settlement and random events.
+  DailyReport settle_day();
+  void _fail_event(const EventPtr& ev);
+  std::vector<ReportRow> _rows_of_failure(const EventInstance& ev) const;
+  // One random town or pair event; nullopt when nothing happened.
+  struct RandomEvent {
+    std::string text;
+    std::vector<PersonPtr> persons;
+  };
+  std::optional<RandomEvent> _roll_random_event();
+
+  // --- Weekly exams.
   void _announce_exam();
+  std::vector<PersonPtr> _pick_exam_target();
+  int _next_exam_day(int d) const;
+  ExamPtr _exam_for_day(int d) const;
+  void _judge_exam(const ExamPtr& exam, DailyReport& report);
+  void _append_exam_row(const ExamRecord& exam);
+  // The two target persons; an entry is nullptr when that person is gone.
+  std::vector<PersonPtr> exam_target_of(const ExamRecord& exam) const;
+  int exam_index_of(const ExamRecord& exam) const;
+  int exams_passed_count() const;
+  void exam_deal_accept(const ExamPtr& exam);
+  void exam_deal_refuse(const ExamPtr& exam);
+  static int _relation_rank(const std::string& label);
+
+  // --- Endings and the ending collection.
+  const Value& check_ending_now() const;
+  const Value& _ending_def(const std::string& id) const;
+  void record_ending(const std::string& id);
+  void _maybe_unlock_true_ending(const std::string& id);
+  bool is_ending_unlocked(const std::string& id) const;
+  bool has_any_ending_unlocked() const { return !unlocked_endings.empty(); }
+  void reset_progress();
+  EndingPayload build_ending_payload(const std::string& id) const;
+  std::vector<CitizenVerdict> _citizen_verdicts(const std::string& id) const;
+  std::string _citizen_state(const PersonPtr& p) const;
+  bool _behavior_cond_met(const std::string& name) const;
+  void _load_progress();
+  void _save_progress() const;
+  std::string progress_path() const;
 
   // --- Recruitment.
   void _build_join_offer();
@@ -267,6 +308,8 @@ class Game {
 
   // --- Saving.
   bool save_game();
+  void delete_save();
+  std::string save_path() const;
 
   // --- Wiring.
   const GameConfig& config() const { return cfg_; }
@@ -285,6 +328,9 @@ class Game {
       std::swap(items[i], items[j]);
     }
   }
+
+ // Adds delta to a score; scores never fall below 0.
+  static void _bump_score(int& score, int delta);
 
  private:
   void _reset_run_state();

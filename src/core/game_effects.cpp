@@ -6,15 +6,10 @@
 
 namespace cupid {
 
-namespace {
-
-// Scores never fall below 0.
-void add_score(int& score, int delta) {
+void Game::_bump_score(int& score, int delta) {
   const long long next = static_cast<long long>(score) + delta;
   score = static_cast<int>(std::clamp<long long>(next, 0, 2147483647));
 }
-
-}  // namespace
 
 PersonPtr Game::_resolve_ref(const std::string& ref, const std::vector<PersonPtr>& persons) const {
   if (ref == "player") return player;
@@ -53,10 +48,10 @@ void Game::_apply_effect(const Value& effect, const EventInstance* ev,
     }
   } else if (type == "CHANGE_LOVE") {
     const int scaled = _scale_love_gain(value);
-    add_score(love, scaled);
+    _bump_score(love, scaled);
     result.love += scaled;
   } else if (type == "CHANGE_HATE") {
-    add_score(hate, value);
+    _bump_score(hate, value);
     result.hate += value;
   } else if (type == "CHANGE_POSSESSIVENESS") {
     std::vector<PersonPtr> targets;
@@ -117,8 +112,8 @@ void Game::_apply_betray_check(const std::vector<PersonPtr>& persons, ExecutionR
     change_aff(lover->id, p->id, -12);
     lover->possessiveness = std::clamp(lover->possessiveness + 10, 0, 100);
     const int loss = cfg_.b_int("breakup.betray_love_loss", 5);
-    add_score(hate, 5);
-    add_score(love, -loss);
+    _bump_score(hate, 5);
+    _bump_score(love, -loss);
     result.love -= loss;
     result.hate += 5;
     const std::string line =
@@ -162,8 +157,8 @@ void Game::_apply_expose(const std::vector<PersonPtr>& persons, ExecutionResult&
   rel_flags(x->id, y->id)["被拆散"] = true;
   behavior_flags["broke_lovers"] = true;
   const int loss = cfg_.b_int("breakup.expose_love_loss", 8);
-  add_score(hate, 5);
-  add_score(love, -loss);
+  _bump_score(hate, 5);
+  _bump_score(love, -loss);
   result.love -= loss;
   result.hate += 5;
   const std::string line =

@@ -80,11 +80,12 @@ Mono deal() {
   Mono out(frames_for(length));
   Noise noise(0xDEA1u);
   BandPass swish(1500.0, 1.2);
+  LowPass soft(8000.0);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = seconds_of(i);
     swish.set(1500.0 + 3500.0 * std::min(t / 0.13, 1.0), 1.2);
     const double env = t < 0.06 ? t / 0.06 : std::exp(-(t - 0.06) / 0.035);
-    out[i] = static_cast<float>(1.4 * env) * swish.process(static_cast<float>(noise.next()));
+    out[i] = soft.process(static_cast<float>(1.4 * env) * swish.process(static_cast<float>(noise.next())));
   }
   mix_into(out, kalimba(midi_to_hz(88), 0.0, 0.45f), frames_for(0.13));
   mix_into(out, woodblock(1900.0, 0.0, 0.25f), frames_for(0.13));
@@ -124,14 +125,15 @@ Mono page() {
   Mono out(frames_for(length));
   Noise noise(0x9A6Eu);
   BandPass paper(1800.0, 0.9);
-  HighPass crisp(6000.0);
+  HighPass crisp(5000.0);
+  LowPass soft(7000.0);  // paper, not hiss
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = seconds_of(i);
     paper.set(1800.0 + 2000.0 * t / length, 0.9);
     const double swell = std::sin(3.14159265 * std::min(t / 0.3, 1.0));
     const double env = swell * swell * (0.75 + 0.25 * std::sin(TAU * 34.0 * t));
     const float n = static_cast<float>(noise.next());
-    out[i] = static_cast<float>(env) * (1.2f * paper.process(n) + 0.25f * crisp.process(n));
+    out[i] = static_cast<float>(env) * soft.process(1.2f * paper.process(n) + 0.12f * crisp.process(n));
   }
   return trimmed(out, length, 0.05);
 }

@@ -21,7 +21,7 @@ using namespace synth;
 // Clips are levelled by their loudest 50 ms so they sit together; music sits well below.
 constexpr double CLIP_WINDOW_DB = -12.0;
 constexpr double CLIP_PEAK_CAP_DB = -2.0;
-constexpr double TRACK_RMS_DB = -23.0;
+constexpr double TRACK_RMS_DB = -25.0;
 constexpr double TRACK_PEAK_CAP_DB = -3.0;
 constexpr float CLIP_QUALITY = 0.5f;
 constexpr float TRACK_QUALITY = 0.2f;

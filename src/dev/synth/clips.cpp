@@ -26,7 +26,7 @@ Mono click() {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = seconds_of(i);
     const double f = 950.0 + 900.0 * std::exp(-t / 0.008);
-    out[i] = static_cast<float>(strike(t, 0.011, length, 0.0008) * sine(tone.advance(f, SAMPLE_RATE)) +
+    out[i] = static_cast<float>(strike(t, 0.016, length, 0.0008) * sine(tone.advance(f, SAMPLE_RATE)) +
                                 0.45 * strike(t, 0.018, length, 0.0015) * sine(430.0 * t));
   }
   return trimmed(out, length, 0.01);

@@ -42,8 +42,8 @@ double loudest_window_db(const std::vector<const Mono*>& channels) {
     for (size_t i = 0; i < c->size(); ++i) {
       sum += double((*c)[i]) * (*c)[i];
       if (i >= window) sum -= double((*c)[i - window]) * (*c)[i - window];
-      const size_t n = std::min(i + 1, window);
-      loudest = std::max(loudest, std::sqrt(std::max(sum, 0.0) / n));
+      // Always over a whole window: a short sound counts as the quieter blip it is.
+      loudest = std::max(loudest, std::sqrt(std::max(sum, 0.0) / window));
     }
   }
   return to_db(loudest);

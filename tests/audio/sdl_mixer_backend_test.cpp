@@ -1,5 +1,7 @@
 #include "audio/sdl_mixer_backend.h"
 
+#include "audio/audio_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +59,16 @@ TEST(SdlMixerBackend, PlaysClipsAndLoopedMusicOnTheDummyDevice) {
   mixer.set_music_volume_db(-50.0);
   mixer.play_music_looped(music);
   EXPECT_TRUE(mixer.music_playing());
+}
+
+TEST(AudioSystem, LoadsThePackagedClipsAndStartsTheTitleMusic) {
+  AudioSystem audio;
+  for (std::string_view name : Sfx::CLIPS) EXPECT_TRUE(audio.sfx.has_clip(name)) << name;
+  audio.bgm.play_track("main");
+  EXPECT_EQ(audio.bgm.current_track(), "main");
+  audio.update(Bgm::FADE_IN);
+  EXPECT_DOUBLE_EQ(audio.bgm.volume_db(), Bgm::VOLUME_DB);
+  audio.sfx.play("click");
 }
 
 }  // namespace

@@ -21,14 +21,12 @@ Mono trimmed(Mono sound, double seconds, double fade) {
 // A soft wooden pop for every tap: short, round, a little bubbly.
 Mono click() {
   const double length = 0.07;
-  Mono out(frames_for(length));
   Phase tone;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = seconds_of(i);
+  Mono out = render(length, [&](double t) {
     const double f = 950.0 + 900.0 * std::exp(-t / 0.008);
-    out[i] = static_cast<float>(strike(t, 0.016, length, 0.0008) * sine(tone.advance(f, SAMPLE_RATE)) +
-                                0.45 * strike(t, 0.018, length, 0.0015) * sine(430.0 * t));
-  }
+    return strike(t, 0.016, length, 0.0008) * sine(tone.advance(f, SAMPLE_RATE)) +
+           0.45 * strike(t, 0.018, length, 0.0015) * sine(430.0 * t);
+  });
   return trimmed(out, length, 0.01);
 }
 
@@ -50,15 +48,13 @@ Mono error() {
   for (int i = 0; i < 2; ++i) {
     const double hz = midi_to_hz(notes[i]);
     const double held = 0.1;
-    Mono note(frames_for(held + 0.05));
     Phase tone;
     LowPass soft(1300.0);
-    for (size_t k = 0; k < note.size(); ++k) {
-      const double t = seconds_of(k);
+    const Mono note = render(held + 0.05, [&](double t) {
       const double env = held_envelope(t, held, 0.01, 0.08, 0.7, 0.05);
       const double p = tone.advance(hz * (1.0 - 0.03 * t / held), SAMPLE_RATE);
-      note[k] = soft.process(static_cast<float>(env * (0.8 * triangle(p + 0.25) + 0.5 * sine(p))));
-    }
+      return soft.process(static_cast<float>(env * (0.8 * triangle(p + 0.25) + 0.5 * sine(p))));
+    });
     mix_into(out, note, frames_for(0.16 * i));
   }
   return trimmed(out, 0.34, 0.02);
@@ -77,16 +73,14 @@ Mono chime() {
 // A card flicked onto the table: a rising swish and a small tap as it lands.
 Mono deal() {
   const double length = 0.32;
-  Mono out(frames_for(length));
   Noise noise(0xDEA1u);
   BandPass swish(1500.0, 1.2);
   LowPass soft(8000.0);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = seconds_of(i);
+  Mono out = render(length, [&](double t) {
     swish.set(1500.0 + 3500.0 * std::min(t / 0.13, 1.0), 1.2);
     const double env = t < 0.06 ? t / 0.06 : std::exp(-(t - 0.06) / 0.035);
-    out[i] = soft.process(static_cast<float>(1.4 * env) * swish.process(static_cast<float>(noise.next())));
-  }
+    return soft.process(static_cast<float>(1.4 * env) * swish.process(static_cast<float>(noise.next())));
+  });
   mix_into(out, kalimba(midi_to_hz(88), 0.0, 0.45f), frames_for(0.13));
   mix_into(out, woodblock(1900.0, 0.0, 0.25f), frames_for(0.13));
   return trimmed(out, length, 0.08);
@@ -122,19 +116,17 @@ Mono clue() {
 // A page turned: a paper swish that flutters as it goes over.
 Mono page() {
   const double length = 0.36;
-  Mono out(frames_for(length));
   Noise noise(0x9A6Eu);
   BandPass paper(1800.0, 0.9);
   HighPass crisp(5000.0);
   LowPass soft(7000.0);  // paper, not hiss
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = seconds_of(i);
+  Mono out = render(length, [&](double t) {
     paper.set(1800.0 + 2000.0 * t / length, 0.9);
     const double swell = std::sin(3.14159265 * std::min(t / 0.3, 1.0));
     const double env = swell * swell * (0.75 + 0.25 * std::sin(TAU * 34.0 * t));
     const float n = static_cast<float>(noise.next());
-    out[i] = static_cast<float>(env) * soft.process(1.2f * paper.process(n) + 0.12f * crisp.process(n));
-  }
+    return static_cast<float>(env) * soft.process(1.2f * paper.process(n) + 0.12f * crisp.process(n));
+  });
   return trimmed(out, length, 0.05);
 }
 
@@ -146,19 +138,16 @@ Mono heartbeat() {
     float level;
   };
   for (const Thump& th : {Thump{0.0, 75.0, 48.0, 1.0f}, Thump{0.17, 85.0, 55.0, 0.75f}}) {
-    const double length = 0.2;
-    Mono beat(frames_for(length));
     Phase tone;
     Noise noise(0xBEA7u);
     LowPass dull(260.0);
-    for (size_t i = 0; i < beat.size(); ++i) {
-      const double t = seconds_of(i);
+    const Mono beat = render(0.2, [&](double t) {
       const double f = th.to_hz + (th.from_hz - th.to_hz) * std::exp(-t / 0.04);
       const double p = tone.advance(f, SAMPLE_RATE);
-      const double env = strike(t, 0.05, length, 0.006);
-      beat[i] = static_cast<float>(th.level * env * (sine(p) + 0.35 * sine(2.0 * p))) +
-                static_cast<float>(0.6 * th.level * env) * dull.process(static_cast<float>(noise.next()));
-    }
+      const double env = strike(t, 0.05, 0.2, 0.006);
+      return static_cast<float>(th.level * env * (sine(p) + 0.35 * sine(2.0 * p))) +
+             static_cast<float>(0.6 * th.level * env) * dull.process(static_cast<float>(noise.next()));
+    });
     mix_into(out, beat, frames_for(th.at));
   }
   return trimmed(out, 0.42, 0.04);

@@ -140,12 +140,14 @@ Mono heartbeat() {
   for (const Thump& th : {Thump{0.0, 75.0, 48.0, 1.0f}, Thump{0.17, 85.0, 55.0, 0.75f}}) {
     Phase tone;
     Noise noise(0xBEA7u);
-    LowPass dull(260.0);
+    LowPass dull(420.0);
     const Mono beat = render(0.2, [&](double t) {
       const double f = th.to_hz + (th.from_hz - th.to_hz) * std::exp(-t / 0.04);
       const double p = tone.advance(f, SAMPLE_RATE);
       const double env = strike(t, 0.05, 0.2, 0.006);
-      return static_cast<float>(th.level * env * (sine(p) + 0.35 * sine(2.0 * p))) +
+      // The knock an octave and more above the thump is what small speakers can play.
+      const double knock = strike(t, 0.025, 0.2, 0.004) * sine(2.7 * p);
+      return static_cast<float>(th.level * (env * (sine(p) + 0.35 * sine(2.0 * p)) + 0.35 * knock)) +
              static_cast<float>(0.6 * th.level * env) * dull.process(static_cast<float>(noise.next()));
     });
     mix_into(out, beat, frames_for(th.at));

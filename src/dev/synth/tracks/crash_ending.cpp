@@ -37,7 +37,7 @@ Song crash_ending() {
                         .gain = 0.36f, .room = 0.05f});
   // Lub-dub on the first beat of every other bar.
   song.parts.push_back({.instrument = soft_kick,
-                        .notes = beat("x.o...x.o...", 0.25, song.bars / 2, bpb * 2, 0.6f),
+                        .notes = beat("x.o.....................", 0.25, song.bars / 2, bpb * 2, 0.6f),
                         .gain = 0.22f, .steady = true});
   return song;
 }

@@ -28,7 +28,7 @@ Song cupid_ending() {
   song.parts.push_back({.instrument = pad, .notes = held_chords(chart, 54, 0.55f),
                         .gain = 0.2f, .pan = -0.25f, .room = 0.5f});
   song.parts.push_back({.instrument = kalimba,
-                        .notes = broken_chords(chart, "0 1 2 3 2 1", 0.667, 62, 0.5f),
+                        .notes = broken_chords(chart, "0 1 2 3 2 1", 2.0 / 3.0, 62, 0.5f),
                         .gain = 0.2f, .pan = 0.4f, .room = 0.3f});
   song.parts.push_back({.instrument = bass,
                         .notes = bass_line(chart, "B:2 5:1 B:1", song.bars, bpb, 38, 0.8f),

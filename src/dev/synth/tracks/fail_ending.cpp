@@ -11,7 +11,7 @@ Song fail_ending() {
   const int bpb = song.beats_per_bar;
   const auto chart = chords(
       "Am | F | C | G | Am | F | Dm7 | Esus4 E |"
-      "F | G | Em | Am | F | G | Fmaj7 | Gsus4 G", bpb);
+      "F | G | Em | Am | F | G | Fmaj7 | G Gsus4", bpb);
 
   const auto tune = melody(
       "E5:1.5 D5:.5 C5:1 B4:1 | A4:3 r:1 | G4:1 C5:1 E5:1.5 D5:.5 | D5:3 r:1 |"

@@ -109,6 +109,17 @@ TEST_F(BgmTest, ChangeDuringAFadeInFadesOutFromWhereTheFadeInWas) {
   EXPECT_EQ(mixer.music_now, track("main"));
 }
 
+TEST_F(BgmTest, OneLongFrameRunsThroughBothFadesAndABackwardsOneDoesNothing) {
+  settle_on_main();
+  bgm.play_track("fail_ending");
+  bgm.update(-1.0);
+  EXPECT_DOUBLE_EQ(mixer.music_db, Bgm::VOLUME_DB);
+  bgm.update(Bgm::FADE_OUT + Bgm::FADE_IN + 0.5);
+  EXPECT_EQ(mixer.music_now, track("fail_ending"));
+  EXPECT_DOUBLE_EQ(mixer.music_db, Bgm::VOLUME_DB);
+  EXPECT_FALSE(bgm.fading());
+}
+
 TEST_F(BgmTest, ANameWithoutALoadableFileKeepsTheMusic) {
   dir.touch("broken.ogg");
   mixer.unreadable.insert(dir.file("broken.ogg"));

@@ -1,0 +1,107 @@
+#include "audio/sdl_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "audio/decibels.h"
+
+namespace cupid {
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int CHUNK_FRAMES = 1024;
+
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    started_audio_subsystem_ = true;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  open_ = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) == 0;
+  if (open_) Mix_AllocateChannels(0);
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  if (open_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+  }
+  for (auto& [id, music] : music_) Mix_FreeMusic(music);
+  for (auto& [id, chunk] : clips_) Mix_FreeChunk(chunk);
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
+  if (started_audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MusicId SdlMixerBackend::load_music(const std::string& path) {
+  if (!open_) return MusicId::none;
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (music == nullptr) return MusicId::none;
+  const int id = next_id_++;
+  music_[id] = music;
+  return MusicId{id};
+}
+
+void SdlMixerBackend::free_music(MusicId music) {
+  const auto it = music_.find(static_cast<int>(music));
+  if (it == music_.end()) return;
+  Mix_FreeMusic(it->second);
+  music_.erase(it);
+}
+
+void SdlMixerBackend::play_music_looped(MusicId music) {
+  const auto it = music_.find(static_cast<int>(music));
+  if (it == music_.end()) return;
+  // -1 loops every format forever: wave files from first to last sample, streams by flag.
+  Mix_PlayMusic(it->second, -1);
+}
+
+bool SdlMixerBackend::music_playing() const { return open_ && Mix_PlayingMusic() != 0; }
+
+void SdlMixerBackend::set_music_volume_db(double db) {
+  if (open_) Mix_VolumeMusic(db_to_mixer_volume(db, MIX_MAX_VOLUME));
+}
+
+ClipId SdlMixerBackend::load_clip(const std::string& path) {
+  if (!open_) return ClipId::none;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (chunk == nullptr) return ClipId::none;
+  const int id = next_id_++;
+  clips_[id] = chunk;
+  return ClipId{id};
+}
+
+void SdlMixerBackend::free_clip(ClipId clip) {
+  const auto it = clips_.find(static_cast<int>(clip));
+  if (it == clips_.end()) return;
+  Mix_FreeChunk(it->second);
+  clips_.erase(it);
+}
+
+int SdlMixerBackend::open_channels(int count) {
+  if (!open_) return 0;
+  channels_ = Mix_AllocateChannels(count);
+  return channels_;
+}
+
+bool SdlMixerBackend::channel_playing(int channel) const {
+  return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerBackend::play_on_channel(int channel, ClipId clip) {
+  const auto it = clips_.find(static_cast<int>(clip));
+  if (it == clips_.end() || channel < 0 || channel >= channels_) return;
+  Mix_HaltChannel(channel);
+  Mix_PlayChannel(channel, it->second, 0);
+}
+
+void SdlMixerBackend::set_channel_volume_db(int channel, double db) {
+  if (open_ && channel >= 0 && channel < channels_) {
+    Mix_Volume(channel, db_to_mixer_volume(db, MIX_MAX_VOLUME));
+  }
+}
+
+}  // namespace cupid

@@ -1,0 +1,44 @@
+// A card expired and the badge noticed: a deadpan oom-pah for kazoo, with a sad trombone slide
+// at the end of every turn.
+#include "patterns.h"
+#include "tracks.h"
+
+namespace synth {
+
+Song card_fail_ending() {
+  Song song{.name = "card_fail_ending", .bpm = 124, .beats_per_bar = 4, .bars = 16,
+            .echo_beats = 0.5, .echo_feedback = 0.2, .room_size = 0.6, .parts = {}};
+  const int bpb = song.beats_per_bar;
+  const auto chart = chords(
+      "C | G7 | C | G7 | F | C | D7 | G7 |"
+      "C | C7 | F | Fm | C | G7 | C | G7", bpb);
+
+  const auto tune = melody(
+      "E5:.5 r:.5 E5:.5 r:.5 G5:1 E5:1 | D5:.5 r:.5 D5:.5 r:.5 F5:1 D5:1 |"
+      "C5:.5 E5:.5 G5:.5 C6:.5 B5:1 r:1 | F5:.75 E5:.75 Eb5:.75 D5:1.75 |"
+      "A5:.5 r:.5 A5:.5 r:.5 C6:1 A5:1 | G5:.5 r:.5 E5:.5 r:.5 C5:2 |"
+      "F#5:.5 A5:.5 C6:.5 A5:.5 F#5:1 D5:1 | G5:1 F#5:1 F5:1 r:1 |"
+      "E5:.5 G5:.5 E5:.5 G5:.5 C6:2 | Bb5:.5 G5:.5 E5:.5 C5:.5 Bb4:2 |"
+      "A4:.5 C5:.5 F5:.5 A5:.5 C6:1 r:1 | Ab5:1 G5:1 F5:1 Eb5:1 |"
+      "E5:1 r:.5 C5:.5 G5:2 | F5:.5 r:.5 D5:.5 r:.5 B4:1 G4:1 |"
+      "C5:.5 r:1.5 G4:.5 r:.5 C5:.5 r:.5 | B4:.6667 Bb4:.6667 A4:.6666 Ab4:2",
+      bpb, 0.8f);
+
+  song.parts.push_back({.instrument = kazoo, .notes = tune,
+                        .gain = 0.45f, .pan = 0.0f, .room = 0.18f, .echo = 0.04f});
+  song.parts.push_back({.instrument = pizz,
+                        .notes = bass_line(chart, "R:1 r:1 5:1 r:1", song.bars, bpb, 36, 0.9f),
+                        .gain = 0.55f, .room = 0.05f});
+  song.parts.push_back({.instrument = kalimba,
+                        .notes = broken_chords(chart, "- 0 - 0", 1.0, 60, 0.5f),
+                        .gain = 0.2f, .pan = -0.35f, .room = 0.15f});
+  song.parts.push_back({.instrument = kalimba,
+                        .notes = broken_chords(chart, "- 2 - 2", 1.0, 60, 0.5f),
+                        .gain = 0.18f, .pan = 0.35f, .room = 0.15f});
+  song.parts.push_back({.instrument = woodblock,
+                        .notes = beat("x.o.x.o.", 0.5, song.bars, bpb, 0.5f, 85),
+                        .gain = 0.14f, .pan = 0.4f, .room = 0.1f, .steady = true});
+  return song;
+}
+
+}  // namespace synth

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace cupid {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_mixer.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace cupid {
 namespace {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "platform/files.h"
@@ -11,10 +12,12 @@ namespace cupid::testing {
 
 class TempDir {
  public:
-  TempDir() {
+  // Optionally starts with the named files, each holding one byte.
+  explicit TempDir(std::initializer_list<std::string> files = {}) {
     char pattern[] = "/tmp/cupid_test_XXXXXX";
     const char* made = ::mkdtemp(pattern);
     path_ = made != nullptr ? made : "/tmp";
+    for (const auto& name : files) touch(name);
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   TempDir(const TempDir&) = delete;
@@ -26,6 +29,7 @@ class TempDir {
   void write(const std::string& relative, const std::string& content) const {
     replace_file_atomically(file(relative), content);
   }
+  void touch(const std::string& relative) const { write(relative, "x"); }
 
  private:
   std::string path_;

@@ -306,10 +306,20 @@ class Game {
   PersonPtr accept_join(int index);
   void skip_join();
 
-  // --- Saving.
+  // --- Saving and the meta settings file.
+  static constexpr const char* SAVE_PATH = "cupid_save.json";
+  static constexpr const char* META_PATH = "cupid_meta.cfg";
+  // Writes the run (atomically); false when nothing was written.
   bool save_game();
+  // Replaces the run by the saved one; false, with the run untouched, when nothing is usable.
+  bool load_game();
+  static Value _person_to_dict(const Person& p);
+  bool has_save() const;
   void delete_save();
+  bool has_seen_gameinfo() const;
+  void mark_gameinfo_seen();
   std::string save_path() const;
+  std::string meta_path() const;
 
   // --- Wiring.
   const GameConfig& config() const { return cfg_; }

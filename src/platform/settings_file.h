@@ -1,0 +1,28 @@
+#pragma once
+// A small key-value settings file in sections (the desktop "key file" format, through GLib).
+#include <memory>
+#include <string>
+
+namespace cupid {
+
+class SettingsFile {
+ public:
+  SettingsFile();
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
+
+  // Reads a file; false (and an empty store) when it is missing or malformed.
+  bool load(const std::string& path);
+  // The value as a truth value; the fallback when absent or not a boolean.
+  bool get_bool(const std::string& section, const std::string& key, bool fallback) const;
+  void set_bool(const std::string& section, const std::string& key, bool value);
+  // Replaces the file atomically; false when it could not be written.
+  bool save(const std::string& path) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cupid

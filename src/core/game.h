@@ -190,6 +190,7 @@ class Game {
   bool _can_spawn(const Value& def, bool relax = false) const;
   bool _has_playable_pair(const Value& def) const;
   bool _loop_pair_ok(const Value& def) const;
+  bool _pair_can_play(const PersonPtr& a, const PersonPtr& b, const Value& def) const;
   bool _night_boosted(const Value& def) const;
   // Wider than the instance's test: either card list holding the type will do.
   static bool _accepts_card_type(const Value& def, const std::string& type);
@@ -344,6 +345,8 @@ class Game {
 
  private:
   void _reset_run_state();
+  // The three notifications every arrangement change sends, in their order.
+  void _notify_arrangement_changed();
   void _set_initial_affection(const PersonPtr& newcomer, int low, int high);
   // Both ends of initial_affection_range, 5 and 20 standing in for missing elements.
   std::pair<int, int> _initial_affection_range() const;

@@ -36,7 +36,7 @@ std::string Game::_fatigue_reject_text(const Person& p) const {
   return replace_all(picked, "{name}", p.display_name());
 }
 
-// The occupation or personality lock test shared by placement and validation.
+// The occupation and personality lock tests, shared by placement and validation.
 namespace {
 
 std::string lock_error(const std::map<int, std::string>& locks, int slot, const std::string& value,
@@ -48,7 +48,23 @@ std::string lock_error(const std::map<int, std::string>& locks, int slot, const 
   return fill(slot_text, {it->second});
 }
 
+std::string occupation_lock_error(const EventInstance& ev, int slot, const Person& p) {
+  return lock_error(ev.occ_lock, slot, p.occupation, Game::_def_occupation_pair(ev.definition()),
+                    "事件限制职业为 %s 和 %s", "此槽位仅限 %s 出任");
+}
+
+std::string personality_lock_error(const EventInstance& ev, int slot, const Person& p) {
+  return lock_error(ev.per_lock, slot, p.personality, Game::_def_personality_pair(ev.definition()),
+                    "事件限制性格为 %s 和 %s", "此槽位仅限 %s 的人出任");
+}
+
 }  // namespace
+
+void Game::_notify_arrangement_changed() {
+  state_changed.emit();
+  events_changed.emit();
+  hand_changed.emit();
+}
 
 bool Game::assignment_is_complete(const EventInstance* ev) const {
   if (!ev) return false;
@@ -111,11 +127,8 @@ std::string Game::try_assign_person(const EventPtr& ev, const PersonPtr& person,
     return fill("%s 今天已被安排到「%s」", {person->display_name(), busy->title()});
   }
   const Value& def = ev->definition();
-  std::string error = lock_error(ev->occ_lock, slot, person->occupation, _def_occupation_pair(def),
-                                 "事件限制职业为 %s 和 %s", "此槽位仅限 %s 出任");
-  if (!error.empty()) return error;
-  error = lock_error(ev->per_lock, slot, person->personality, _def_personality_pair(def),
-                     "事件限制性格为 %s 和 %s", "此槽位仅限 %s 的人出任");
+  std::string error = occupation_lock_error(*ev, slot, *person);
+  if (error.empty()) error = personality_lock_error(*ev, slot, *person);
   if (!error.empty()) return error;
   if (slot <= 1 && _pair_require_straight(def)) {
     const int other = slot == 0 ? 1 : 0;
@@ -132,9 +145,7 @@ std::string Game::try_assign_person(const EventPtr& ev, const PersonPtr& person,
     ev->assigned[slot] = nullptr;
     return error;
   }
-  state_changed.emit();
-  events_changed.emit();
-  hand_changed.emit();
+  _notify_arrangement_changed();
   return "";
 }
 
@@ -154,35 +165,27 @@ std::string Game::try_assign_card(const EventPtr& ev, const CardPtr& card) {
     ev->assigned_card = previous;
     return error;
   }
-  state_changed.emit();
-  events_changed.emit();
-  hand_changed.emit();
+  _notify_arrangement_changed();
   return "";
 }
 
 void Game::remove_person(const EventPtr& ev, int slot) {
   if (!ev || slot < 0 || slot >= static_cast<int>(ev->assigned.size())) return;
   ev->assigned[slot] = nullptr;
-  state_changed.emit();
-  events_changed.emit();
-  hand_changed.emit();
+  _notify_arrangement_changed();
 }
 
 void Game::remove_card(const EventPtr& ev) {
   if (!ev) return;
   ev->assigned_card.reset();
-  state_changed.emit();
-  events_changed.emit();
-  hand_changed.emit();
+  _notify_arrangement_changed();
 }
 
 void Game::clear_arrangement(const EventPtr& ev) {
   if (!ev) return;
   ev->clear_arrangement();
   ev->arrange_confirmed = false;
-  state_changed.emit();
-  events_changed.emit();
-  hand_changed.emit();
+  _notify_arrangement_changed();
 }
 
 std::string Game::validate_assignment(const EventInstance& ev, const std::vector<PersonPtr>& list,
@@ -208,21 +211,10 @@ std::string Game::validate_assignment(const EventInstance& ev, const std::vector
       }
     }
   }
-  if (!ev.occ_lock.empty()) {
-    const auto pair = _def_occupation_pair(def);
+  for (auto* lock_test : {&occupation_lock_error, &personality_lock_error}) {
     for (size_t i = 0; i < list.size(); ++i) {
       if (!list[i]) continue;
-      std::string error = lock_error(ev.occ_lock, static_cast<int>(i), list[i]->occupation, pair,
-                                     "事件限制职业为 %s 和 %s", "此槽位仅限 %s 出任");
-      if (!error.empty()) return error;
-    }
-  }
-  if (!ev.per_lock.empty()) {
-    const auto pair = _def_personality_pair(def);
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (!list[i]) continue;
-      std::string error = lock_error(ev.per_lock, static_cast<int>(i), list[i]->personality, pair,
-                                     "事件限制性格为 %s 和 %s", "此槽位仅限 %s 的人出任");
+      std::string error = (*lock_test)(ev, static_cast<int>(i), *list[i]);
       if (!error.empty()) return error;
     }
   }

@@ -113,22 +113,26 @@ bool Game::has_rel_flag(const std::string& a, const std::string& b,
 
 // --- Who can play.
 
-namespace {
-
-// Both pair tests of a definition (where it has them) for one pair.
-struct PairLocks {
-  std::vector<std::string> occupation;
-  std::vector<std::string> personality;
-  bool straight = false;
-};
-
-}  // namespace
+// The pair tests of a definition (where it has them) and its pair rules, for one pair.
+bool Game::_pair_can_play(const PersonPtr& a, const PersonPtr& b, const Value& def) const {
+  const bool straight = _pair_require_straight(def);
+  const auto occupation = _def_occupation_pair(def);
+  if (!occupation.empty() && !_pair_has_occupation(a, b, occupation[0], occupation[1], straight)) {
+    return false;
+  }
+  const auto personality = _def_personality_pair(def);
+  if (!personality.empty() &&
+      !_pair_has_personality(a, b, personality[0], personality[1], straight)) {
+    return false;
+  }
+  return _pair_rule_error(a, b, dict_of(def, "pair_rules")).empty();
+}
 
 bool Game::_has_playable_pair(const Value& def) const {
-  const Value& rules = dict_of(def, "pair_rules");
-  const PairLocks locks{_def_occupation_pair(def), _def_personality_pair(def),
-                        _pair_require_straight(def)};
-  if (rules.empty() && locks.occupation.empty() && locks.personality.empty()) return true;
+  if (dict_of(def, "pair_rules").empty() && _def_occupation_pair(def).empty() &&
+      _def_personality_pair(def).empty()) {
+    return true;
+  }
   const bool player_must = any_slot_has(def, "require_player");
   const bool player_may = player_must || any_slot_has(def, "allow_player");
   std::vector<PersonPtr> candidates;
@@ -140,39 +144,16 @@ bool Game::_has_playable_pair(const Value& def) const {
       const PersonPtr& a = candidates[i];
       const PersonPtr& b = candidates[j];
       if (player_must && !a->is_player && !b->is_player) continue;
-      if (!locks.occupation.empty() &&
-          !_pair_has_occupation(a, b, locks.occupation[0], locks.occupation[1], locks.straight)) {
-        continue;
-      }
-      if (!locks.personality.empty() &&
-          !_pair_has_personality(a, b, locks.personality[0], locks.personality[1],
-                                 locks.straight)) {
-        continue;
-      }
-      if (_pair_rule_error(a, b, rules).empty()) return true;
+      if (_pair_can_play(a, b, def)) return true;
     }
   }
   return false;
 }
 
 bool Game::_loop_pair_ok(const Value& def) const {
-  const Value& rules = dict_of(def, "pair_rules");
-  const PairLocks locks{_def_occupation_pair(def), _def_personality_pair(def),
-                        _pair_require_straight(def)};
   for (size_t i = 0; i < persons.size(); ++i) {
     for (size_t j = i + 1; j < persons.size(); ++j) {
-      const PersonPtr& a = persons[i];
-      const PersonPtr& b = persons[j];
-      if (!locks.occupation.empty() &&
-          !_pair_has_occupation(a, b, locks.occupation[0], locks.occupation[1], locks.straight)) {
-        continue;
-      }
-      if (!locks.personality.empty() &&
-          !_pair_has_personality(a, b, locks.personality[0], locks.personality[1],
-                                 locks.straight)) {
-        continue;
-      }
-      if (_pair_rule_error(a, b, rules).empty()) return true;
+      if (_pair_can_play(persons[i], persons[j], def)) return true;
     }
   }
   return false;

@@ -17,6 +17,9 @@ class GameConfig {
   // Loads every content file from content_dir (by default the packaged config/).
   explicit GameConfig(std::string content_dir);
   GameConfig();
+  // Live events point into the store, so it is never copied.
+  GameConfig(const GameConfig&) = delete;
+  GameConfig& operator=(const GameConfig&) = delete;
 
   // The stores, one per file.
   Value balance;     // balance.json

@@ -1,0 +1,20 @@
+#pragma once
+// The base of widgets that arrange their children themselves (ignoring the children's anchors).
+#include "engine/widget.h"
+
+namespace cupid {
+
+class Container : public Widget {
+ public:
+  Container();
+  std::string_view class_name() const override { return "Container"; }
+
+ protected:
+  // Visible children, in order; hidden ones take no room.
+  std::vector<Widget*> shown_children() const;
+  // Puts a child into a cell, honouring its size flags (fill, or its minimum size placed at
+  // the start, the centre or the end of the cell).
+  static void fit_child(Widget& child, const Rect& cell);
+};
+
+}  // namespace cupid

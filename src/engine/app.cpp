@@ -187,7 +187,7 @@ void App::run() {
   Uint64 last = SDL_GetPerformanceCounter();
   while (running_) {
     SDL_Event e;
-    if (tree_.is_idle()) {
+    if (tree_.is_at_rest() && !tree_.needs_composition()) {
       // At rest: sleep until something happens.
       if (SDL_WaitEvent(&e)) handle(e);
       last = SDL_GetPerformanceCounter();
@@ -200,7 +200,7 @@ void App::run() {
     step(dt);
     // Without vertical sync, keep a busy loop near 60 frames a second.
     const Uint32 spent = SDL_GetTicks() - started;
-    if (spent < BUSY_FRAME_MS && !tree_.is_idle()) SDL_Delay(BUSY_FRAME_MS - spent);
+    if (spent < BUSY_FRAME_MS && !tree_.is_at_rest()) SDL_Delay(BUSY_FRAME_MS - spent);
   }
 }
 

@@ -144,9 +144,8 @@ Widget* SceneTree::first_in_group(const std::string& group) const {
   return it == groups_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
-bool SceneTree::is_idle() const {
-  return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() &&
-         !layout_dirty_ && !visual_dirty_;
+bool SceneTree::is_at_rest() const {
+  return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() && !layout_dirty_;
 }
 
 // --- Pointer input ---

@@ -55,8 +55,9 @@ class SceneTree {
   void add_to_group(const std::string& group, Widget& widget);
   Widget* first_in_group(const std::string& group) const;
 
-  // Nothing runs and nothing changed: the loop may sleep until the next input.
-  bool is_idle() const;
+  // Nothing runs by itself (no processing widget, tween, timer, deferred call or pending
+  // layout): until the next input, frames would change nothing.
+  bool is_at_rest() const;
   // Something on screen may have changed since the last composition.
   bool needs_composition() const { return visual_dirty_; }
   void clear_visual_dirty() { visual_dirty_ = false; }

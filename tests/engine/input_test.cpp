@@ -1,0 +1,226 @@
+// Pointer dispatch: topmost hit first, filters, press capture, hover and the unclaimed press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/scene_tree.h"
+#include "engine/scroll_container.h"
+#include "engine/box_container.h"
+
+namespace cupid {
+namespace {
+
+// Records what reached it, optionally taking presses.
+class Probe : public Widget {
+ public:
+  Probe(std::vector<std::string>& log, std::string tag, bool accepts = false)
+      : log_(log), tag_(std::move(tag)), accepts_(accepts) {}
+  Vec2 last_local;
+
+ protected:
+  void on_pointer(PointerEvent& e) override {
+    const char* kind = e.kind == PointerKind::press ? "press" : e.kind == PointerKind::release ? "release" : "motion";
+    log_.push_back(tag_ + ":" + kind);
+    last_local = e.local;
+    if (accepts_) e.accept();
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string tag_;
+  bool accepts_;
+};
+
+PointerEvent press(double x, double y, int button = BUTTON_LEFT) {
+  PointerEvent e;
+  e.kind = PointerKind::press;
+  e.button = button;
+  e.position = {x, y};
+  return e;
+}
+PointerEvent release(double x, double y) {
+  PointerEvent e = press(x, y);
+  e.kind = PointerKind::release;
+  return e;
+}
+PointerEvent motion(double x, double y) {
+  PointerEvent e;
+  e.kind = PointerKind::motion;
+  e.position = {x, y};
+  return e;
+}
+
+struct Stage {
+  SceneTree tree{{400, 300}};
+  std::vector<std::string> log;
+  // A screen with a panel; inside the panel a child in its top-left quarter.
+  Probe& screen = tree.root().add<Probe>(log, "screen");
+  Probe& panel = screen.add<Probe>(log, "panel");
+  Probe& child = panel.add<Probe>(log, "child");
+  Stage() {
+    screen.set_full_rect();
+    panel.set_offsets(100, 100, 300, 200);
+    child.set_offsets(0, 0, 100, 50);
+    tree.update_layout();
+  }
+};
+
+TEST(Input, FiltersDecideHowFarAPressTravels) {
+  struct Case {
+    MouseFilter child, panel;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {MouseFilter::stop, MouseFilter::stop, {"child:press"}},
+      {MouseFilter::pass, MouseFilter::stop, {"child:press", "panel:press"}},
+      {MouseFilter::pass, MouseFilter::pass, {"child:press", "panel:press", "screen:press"}},
+      {MouseFilter::ignore, MouseFilter::pass, {"panel:press", "screen:press"}},
+      // Ignoring widgets are skipped on the way up as well.
+      {MouseFilter::pass, MouseFilter::ignore, {"child:press", "screen:press"}},
+  };
+  for (const Case& c : cases) {
+    Stage s;
+    s.child.set_mouse_filter(c.child);
+    s.panel.set_mouse_filter(c.panel);
+    s.tree.dispatch(press(120, 110));
+    EXPECT_EQ(s.log, c.expected);
+  }
+}
+
+TEST(Input, UnclaimedPressReachesTheScreenAndAcceptedOneStops) {
+  Stage s;
+  s.tree.dispatch(press(20, 20));  // the bare background
+  EXPECT_EQ(s.log, (std::vector<std::string>{"screen:press"}));
+  s.log.clear();
+  s.tree.dispatch(release(20, 20));
+  Stage t;
+  t.child.set_mouse_filter(MouseFilter::pass);
+  t.panel.set_mouse_filter(MouseFilter::pass);
+  Probe& taker = t.child.add<Probe>(t.log, "taker", true);
+  taker.set_mouse_filter(MouseFilter::pass);
+  taker.set_full_rect();
+  t.tree.update_layout();
+  t.tree.dispatch(press(110, 110));
+  EXPECT_EQ(t.log, (std::vector<std::string>{"taker:press"}));
+}
+
+TEST(Input, TopmostSiblingWinsAndHiddenOrClippedOnesDoNot) {
+  Stage s;
+  Probe& over = s.panel.add<Probe>(s.log, "over");
+  over.set_offsets(50, 0, 150, 50);
+  s.tree.update_layout();
+  s.tree.dispatch(press(160, 110));
+  EXPECT_EQ(s.log.front(), "over:press");
+  s.tree.dispatch(release(160, 110));
+
+  over.hide();
+  s.log.clear();
+  s.tree.dispatch(press(160, 110));
+  EXPECT_EQ(s.log.front(), "child:press");
+  s.tree.dispatch(release(160, 110));
+
+  // A child reaching outside a clipping panel is not hit outside it.
+  Probe& outside = s.panel.add<Probe>(s.log, "outside");
+  outside.set_offsets(-80, 0, 0, 50);
+  s.panel.set_clip_contents(true);
+  s.tree.update_layout();
+  s.log.clear();
+  s.tree.dispatch(press(50, 110));
+  EXPECT_EQ(s.log.front(), "screen:press");
+}
+
+TEST(Input, HitTestingFollowsScaleAndRotation) {
+  Stage s;
+  s.panel.set_pivot({0, 0});
+  s.panel.set_scale(2);  // panel now covers (100,100)-(500,300); the child (100,100)-(300,200)
+  s.tree.dispatch(press(280, 190));
+  EXPECT_EQ(s.log.front(), "child:press");
+  EXPECT_NEAR(s.child.last_local.x, 90, 1e-9);
+  EXPECT_NEAR(s.child.last_local.y, 45, 1e-9);
+  s.tree.dispatch(release(280, 190));
+  s.panel.set_scale(1);
+  s.panel.set_rotation(M_PI / 2);  // about its top-left corner: now to the left, going down
+  s.log.clear();
+  s.tree.dispatch(press(80, 110));
+  EXPECT_EQ(s.log.front(), "child:press");
+}
+
+TEST(Input, PressIsCapturedUntilReleaseWhereverThePointerGoes) {
+  Stage s;
+  s.tree.dispatch(press(110, 110));
+  s.tree.dispatch(motion(390, 290));
+  s.tree.dispatch(release(390, 290));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"child:press", "child:motion", "child:release"}));
+  EXPECT_EQ(s.tree.captured(), nullptr);
+  s.log.clear();
+  s.tree.dispatch(motion(390, 290));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"screen:motion"}));
+}
+
+TEST(Input, ButtonPressesOnlyWhenReleasedOverIt) {
+  SceneTree tree({400, 300});
+  Button& b = tree.root().add<Button>("确认");
+  b.set_offsets(10, 10, 110, 60);
+  Label& caption = b.add<Label>("文字");  // labels ignore the pointer: the button gets it
+  caption.set_full_rect();
+  tree.update_layout();
+  int presses = 0, downs = 0, ups = 0;
+  auto c1 = b.pressed.connect([&] { ++presses; });
+  auto c2 = b.button_down.connect([&] { ++downs; });
+  auto c3 = b.button_up.connect([&] { ++ups; });
+
+  tree.dispatch(motion(50, 30));
+  EXPECT_TRUE(b.hovered());
+  EXPECT_EQ(b.state(), ButtonState::hover);
+  tree.dispatch(press(50, 30));
+  EXPECT_EQ(b.state(), ButtonState::pressed);
+  tree.dispatch(release(50, 30));
+  tree.dispatch(press(50, 30));
+  tree.dispatch(motion(300, 200));  // dragged off: still held, no longer hovered
+  EXPECT_FALSE(b.hovered());
+  EXPECT_EQ(b.state(), ButtonState::normal);
+  tree.dispatch(release(300, 200));
+  tree.dispatch(press(50, 30, BUTTON_RIGHT));
+  tree.dispatch(release(50, 30));
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(downs, 2);
+  EXPECT_EQ(ups, 2);
+}
+
+TEST(Input, DragOnAnIgnoringRowScrollsTheList) {
+  SceneTree tree({200, 100});
+  ScrollContainer& scroll = tree.root().add<ScrollContainer>();
+  scroll.set_full_rect();
+  VBox& list = scroll.add<VBox>();
+  for (int i = 0; i < 10; ++i) list.add<Label>("行").set_custom_minimum_size({10, 40});
+  tree.update_layout();
+  tree.dispatch(press(50, 80));
+  tree.dispatch(motion(50, 70));  // within the threshold: not a drag yet
+  EXPECT_DOUBLE_EQ(scroll.scroll().y, 0);
+  tree.dispatch(motion(50, 20));
+  tree.dispatch(release(50, 20));
+  EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
+}
+
+TEST(Input, WidgetFreedByItsOwnHandlerStaysUntilTheEndOfTheFrame) {
+  SceneTree tree({100, 100});
+  Button& b = tree.root().add<Button>("关闭");
+  b.set_full_rect();
+  tree.update_layout();
+  int after = 0;
+  auto c1 = b.pressed.connect([&] { b.queue_free(); });
+  auto c2 = b.pressed.connect([&] { ++after; });
+  tree.dispatch(press(50, 50));
+  tree.dispatch(release(50, 50));
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(tree.root().child_count(), 1);
+  tree.step(0.016);
+  EXPECT_EQ(tree.root().child_count(), 0);
+  EXPECT_EQ(tree.hovered(), nullptr);
+}
+
+}  // namespace
+}  // namespace cupid

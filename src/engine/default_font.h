@@ -13,7 +13,8 @@ inline constexpr const char* EMOJI_FONT_PATH = "assets/fonts/NotoEmoji.ttf";
 // first text is shown.
 void setup_default_font(const std::string& package_root);
 
-// A family list for Pango ("Face, Fallback"); the system faces until setup_default_font ran.
+// The default family; the system's Chinese face until setup_default_font installed the
+// packaged one.
 const std::string& default_font_family();
 
 // Makes a font file usable by family name; its family, or empty when it does not load.

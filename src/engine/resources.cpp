@@ -44,6 +44,7 @@ std::vector<std::string> Resources::list(std::string_view dir) const {
 }
 
 std::shared_ptr<Image> Resources::image(std::string_view path) {
+  if (path.starts_with("res://")) path.remove_prefix(6);
   auto it = images_.find(path);
   if (it != images_.end()) return it->second;
   std::shared_ptr<Image> img;

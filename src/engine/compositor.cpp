@@ -38,7 +38,8 @@ void tint_surface(cairo_surface_t* s, const Color& tint) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x];
-      const uint32_t r = (((p >> 16) & 0xff) * kr) >> 8, g = (((p >> 8) & 0xff) * kg) >> 8, b = ((p & 0xff) * kb) >> 8;
+      const uint32_t r = (((p >> 16) & 0xff) * kr + 128) >> 8, g = (((p >> 8) & 0xff) * kg + 128) >> 8,
+                     b = ((p & 0xff) * kb + 128) >> 8;
       row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
     }
   }

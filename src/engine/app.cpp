@@ -107,7 +107,8 @@ void App::handle(const SDL_Event& e) {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         window_resized(w, h);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        compositor_.invalidate_all();
+        compositor_.invalidate_frame();
+        tree_.mark_visual_dirty();
       }
       return;
     case SDL_MOUSEBUTTONDOWN:

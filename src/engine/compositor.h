@@ -41,6 +41,8 @@ class Compositor {
   long total_composes() const { return total_composes_; }
   // Forces a full repaint and composition on the next render (tests and benchmarks).
   void invalidate_all();
+  // Forces a composition of the whole frame from the caches as they are (window exposed).
+  void invalidate_frame() { full_damage_ = true; }
 
  private:
   struct Walk;

@@ -91,8 +91,8 @@ void App::apply_fit(int width, int height) {
   tree_.mark_visual_dirty();
 }
 
-Vec2 App::to_canvas(double window_x, double window_y) const {
-  return {(window_x * pixel_ratio_ - fit_.offset.x) / fit_.scale, (window_y * pixel_ratio_ - fit_.offset.y) / fit_.scale};
+Vec2 App::window_to_canvas(double pixel_x, double pixel_y) const {
+  return {(pixel_x - fit_.offset.x) / fit_.scale, (pixel_y - fit_.offset.y) / fit_.scale};
 }
 
 void App::handle(const SDL_Event& e) {
@@ -116,18 +116,18 @@ void App::handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as finger events
       p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerKind::press : PointerKind::release;
       p.button = e.button.button;
-      p.position = to_canvas(e.button.x, e.button.y);
+      p.position = window_to_canvas(e.button.x * pixel_ratio_, e.button.y * pixel_ratio_);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       p.kind = PointerKind::motion;
-      p.position = to_canvas(e.motion.x, e.motion.y);
+      p.position = window_to_canvas(e.motion.x * pixel_ratio_, e.motion.y * pixel_ratio_);
       break;
     case SDL_MOUSEWHEEL: {
       p.kind = PointerKind::wheel;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      p.position = to_canvas(x, y);
+      p.position = window_to_canvas(x * pixel_ratio_, y * pixel_ratio_);
       p.wheel = {double(e.wheel.x), double(e.wheel.y)};
       break;
     }
@@ -140,8 +140,7 @@ void App::handle(const SDL_Event& e) {
       p.kind = e.type == SDL_FINGERDOWN ? PointerKind::press : e.type == SDL_FINGERUP ? PointerKind::release : PointerKind::motion;
       p.button = p.kind == PointerKind::motion ? BUTTON_NONE : BUTTON_LEFT;
       p.touch = true;
-      p.position = {(e.tfinger.x * pixel_width_ - fit_.offset.x) / fit_.scale,
-                    (e.tfinger.y * pixel_height_ - fit_.offset.y) / fit_.scale};
+      p.position = window_to_canvas(e.tfinger.x * pixel_width_, e.tfinger.y * pixel_height_);
       if (e.type == SDL_FINGERUP) touch_finger_ = -1;
       break;
     }
@@ -193,7 +192,7 @@ void App::run() {
       if (SDL_WaitEvent(&e)) handle(e);
       last = SDL_GetPerformanceCounter();
     }
-    while (SDL_PollEvent(&e)) handle(e);
+    pump_events();
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(MAX_FRAME_STEP, double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
@@ -203,6 +202,12 @@ void App::run() {
     const Uint32 spent = SDL_GetTicks() - started;
     if (spent < BUSY_FRAME_MS && !tree_.is_at_rest()) SDL_Delay(BUSY_FRAME_MS - spent);
   }
+}
+
+void App::pump_events() {
+  if (!window_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
 }
 
 bool App::save_png(const std::string& path) {

@@ -50,15 +50,18 @@ class App {
   void step(double dt);
   // The frame loop; sleeps in the event queue whenever the tree is at rest.
   void run();
+  // Hands every waiting window event (pointer, touch, size, quit) to the tree.
+  void pump_events();
   void quit() { running_ = false; }
   // Renders the current state (if it changed) and writes the frame as PNG.
   bool save_png(const std::string& path);
+  // A point of the window, in pixels, on the canvas (bars give points outside it).
+  Vec2 window_to_canvas(double pixel_x, double pixel_y) const;
 
  private:
   void apply_fit(int width, int height);
   void handle(const SDL_Event& e);
   void present(const std::vector<Rect>& damage);
-  Vec2 to_canvas(double window_x, double window_y) const;
 
   SceneTree tree_;
   Compositor compositor_;

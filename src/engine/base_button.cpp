@@ -22,14 +22,12 @@ void BaseButton::on_pointer(PointerEvent& e) {
   if (e.is_press()) {
     held_ = true;
     queue_repaint();
-    e.accept();
     button_down.emit();
     return;
   }
   if (e.is_release() && held_) {
     held_ = false;
     queue_repaint();
-    e.accept();
     const bool inside = Rect{0, 0, size().x, size().y}.contains(e.local);
     auto alive = lifetime();
     button_up.emit();

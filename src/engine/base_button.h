@@ -1,6 +1,7 @@
 #pragma once
 // What every pressable widget shares: normal, hovered, held and disabled states, and a press
-// that counts when the primary button is released over the widget.
+// that counts when the primary button is released over the widget. With the pass filter the
+// button's input also reaches its parents (a list can be dragged by a finger on a card).
 #include "engine/widget.h"
 
 namespace cupid {

@@ -10,7 +10,6 @@ constexpr std::string_view STATE_NAMES[] = {"normal", "hover", "pressed", "disab
 
 Button::Button() {
   caption_.set_align(HAlign::center, VAlign::center);
-  caption_.set_color(Color::rgb(1, 1, 1));
   font_colors_.fill(Color::rgb(1, 1, 1));
 }
 
@@ -23,6 +22,7 @@ void Button::set_text(std::string text) {
 void Button::set_style(ButtonState state, const BoxStyle& style) {
   styles_[size_t(state)] = style;
   has_style_[size_t(state)] = true;
+  fit_caption();
   queue_layout();
   queue_repaint();
 }
@@ -37,8 +37,6 @@ void Button::set_font_color(ButtonState state, const Color& c) {
   queue_repaint();
 }
 
-const BoxStyle& Button::current_style() const { return style(state()); }
-
 Vec2 Button::content_minimum_size() const {
   const Edges& m = styles_[0].content_margins;
   const Vec2 text = caption_.text().empty() ? Vec2{} : caption_.measure(-1);
@@ -46,7 +44,7 @@ Vec2 Button::content_minimum_size() const {
 }
 
 void Button::fit_caption() {
-  const Edges& m = current_style().content_margins;
+  const Edges& m = styles_[0].content_margins;
   place(caption_, Rect{0, 0, size().x, size().y}.grown(-m.left, -m.top, -m.right, -m.bottom));
 }
 
@@ -61,15 +59,12 @@ Rect Button::paint_extent() const {
 }
 
 void Button::paint(Painter& painter) const {
-  current_style().paint(painter, {0, 0, size().x, size().y});
-  if (caption_.text().empty()) return;
   const size_t s = size_t(state());
-  const Color& color = has_font_color_[s] ? font_colors_[s] : font_colors_[0];
-  const_cast<Label&>(caption_).set_color(color);
-  const_cast<Button*>(this)->fit_caption();
+  style(state()).paint(painter, {0, 0, size().x, size().y});
+  if (caption_.text().empty()) return;
   cairo_save(painter.cairo());
   cairo_translate(painter.cairo(), caption_.position().x, caption_.position().y);
-  caption_.paint_into(painter);
+  caption_.draw_text(painter, has_font_color_[s] ? font_colors_[s] : font_colors_[0]);
   cairo_restore(painter.cairo());
 }
 

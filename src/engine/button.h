@@ -32,8 +32,7 @@ class Button : public BaseButton {
   void on_resized() override;
 
  private:
-  // The style in force: a state without its own style falls back to the normal one.
-  const BoxStyle& current_style() const;
+  // Puts the caption inside the normal style's content margins.
   void fit_caption();
 
   Label caption_;

@@ -1,5 +1,7 @@
 #include "engine/container.h"
 
+#include "engine/property_reader.h"
+
 namespace cupid {
 
 Container::Container() { set_mouse_filter(MouseFilter::pass); }
@@ -29,6 +31,13 @@ void Container::fit_child(Widget& child, const Rect& cell) {
   axis(child.h_size_flags(), cell.x, cell.w, min.x, r.x, r.w);
   axis(child.v_size_flags(), cell.y, cell.h, min.y, r.y, r.h);
   place(child, r);
+}
+
+bool Container::read_separation(std::string_view key, const Value& value, PropertyReader& reader, double& h,
+                                double& v) {
+  if (key == "h_separation") return reader.number(value, h), true;
+  if (key == "v_separation") return reader.number(value, v), true;
+  return false;
 }
 
 }  // namespace cupid

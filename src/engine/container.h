@@ -15,6 +15,8 @@ class Container : public Widget {
   // Puts a child into a cell, honouring its size flags (fill, or its minimum size placed at
   // the start, the centre or the end of the cell).
   static void fit_child(Widget& child, const Rect& cell);
+  // Reads "h_separation" or "v_separation" into h or v; false for any other key.
+  static bool read_separation(std::string_view key, const Value& value, PropertyReader& reader, double& h, double& v);
 };
 
 }  // namespace cupid

@@ -50,12 +50,9 @@ Vec2 FlowContainer::content_minimum_size() const {
 void FlowContainer::layout_children() { arrange(size().x, true); }
 
 bool FlowContainer::set_property(std::string_view key, const Value& v, PropertyReader& in) {
-  if (key == "h_separation") {
-    double s;
-    if (in.number(v, s)) set_separation(s, v_sep_);
-  } else if (key == "v_separation") {
-    double s;
-    if (in.number(v, s)) set_separation(h_sep_, s);
+  double h = h_sep_, vs = v_sep_;
+  if (read_separation(key, v, in, h, vs)) {
+    set_separation(h, vs);
   } else {
     return Container::set_property(key, v, in);
   }

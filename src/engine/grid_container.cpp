@@ -77,12 +77,8 @@ bool GridContainer::set_property(std::string_view key, const Value& v, PropertyR
   if (key == "columns") {
     int n;
     if (in.integer(v, n)) set_columns(n);
-  } else if (key == "h_separation") {
-    double s;
-    if (in.number(v, s)) set_separation(s, v_sep_);
-  } else if (key == "v_separation") {
-    double s;
-    if (in.number(v, s)) set_separation(h_sep_, s);
+  } else if (double h = h_sep_, vs = v_sep_; read_separation(key, v, in, h, vs)) {
+    set_separation(h, vs);
   } else {
     return Container::set_property(key, v, in);
   }

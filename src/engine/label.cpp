@@ -199,7 +199,7 @@ void Label::on_resized() {
   if (wrap_ == Wrap::word) queue_layout();
 }
 
-void Label::paint(Painter& painter) const {
+void Label::draw_text(Painter& painter, const Color& color) const {
   cairo_t* cr = painter.cairo();
   const double width = wrap_ == Wrap::word ? size().x : -1;
   const Vec2 full = measure(width);
@@ -219,7 +219,7 @@ void Label::paint(Painter& painter) const {
   }
   const double vslack = size().y - full.y;
   y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
-  cairo_set_source_rgba(cr, color_.r, color_.g, color_.b, color_.a);
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
   cairo_move_to(cr, std::round(x), std::round(y));
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);

@@ -47,15 +47,16 @@ class Label : public Widget {
   // Number of lines at the current width.
   int line_count() const;
 
-  // Paints the text at the label's current size (for widgets that draw a label themselves).
-  void paint_into(Painter& painter) const { paint(painter); }
+  // Paints the text in a colour at the label's current size (for widgets that draw a label
+  // of their own, such as a button's caption).
+  void draw_text(Painter& painter, const Color& color) const;
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
 
  protected:
   Vec2 content_minimum_size() const override;
   bool draws() const override { return !plain_.empty(); }
-  void paint(Painter& painter) const override;
+  void paint(Painter& painter) const override { draw_text(painter, color_); }
   void on_resized() override;
   // Rich texts turn their markup into plain text and spans.
   virtual Markup parse(const std::string& text) const;

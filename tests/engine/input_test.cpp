@@ -1,14 +1,16 @@
 // Pointer dispatch: topmost hit first, filters, press capture, hover and the unclaimed press.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/app.h"
+#include "engine/box_container.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
 #include "engine/scroll_container.h"
-#include "engine/box_container.h"
 
 namespace cupid {
 namespace {
@@ -220,6 +222,70 @@ TEST(Input, WidgetFreedByItsOwnHandlerStaysUntilTheEndOfTheFrame) {
   tree.step(0.016);
   EXPECT_EQ(tree.root().child_count(), 0);
   EXPECT_EQ(tree.hovered(), nullptr);
+}
+
+}  // namespace
+}  // namespace cupid
+
+namespace cupid {
+namespace {
+
+TEST(Input, WindowMouseAndTouchArriveInCanvasCoordinates) {
+  // A window wider than 21:9 has bars; its events must land on the canvas beneath them.
+  App app(AppOptions{.window = true, .width = 2100, .height = 600});
+  ASSERT_TRUE(app.has_window());
+  app.follow_window_size(true);
+  app.window_resized(2100, 600);
+  const double scale = 600.0 / 696, bar = (2100 - 1624 * scale) / 2;
+  EXPECT_EQ(app.window_to_canvas(bar, 0), (Vec2{0, 0}));
+  EXPECT_NEAR(app.window_to_canvas(2100 - bar, 600).x, 1624, 1e-9);
+
+  std::vector<Vec2> presses;
+  std::vector<bool> touches;
+  Widget& screen = app.tree().root().add<Widget>();
+  screen.set_full_rect();
+  auto c = screen.pointer_input.connect([&](PointerEvent& e) {
+    if (e.kind != PointerKind::press) return;
+    presses.push_back(e.position);
+    touches.push_back(e.touch);
+  });
+  app.step(0);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = int(bar + 100 * scale);
+  down.button.y = int(300 * scale);
+  SDL_PushEvent(&down);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = float(0.5);
+  finger.tfinger.y = float(0.5);
+  SDL_PushEvent(&finger);
+  app.pump_events();
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_NEAR(presses[0].x, 100, 1.5);
+  EXPECT_NEAR(presses[0].y, 300, 1.5);
+  EXPECT_NEAR(presses[1].x, 812, 0.5);
+  EXPECT_NEAR(presses[1].y, 348, 0.5);
+  EXPECT_EQ(touches, (std::vector<bool>{false, true}));
+}
+
+TEST(Input, PassingButtonLetsItsListBeDragged) {
+  SceneTree tree({200, 100});
+  ScrollContainer& scroll = tree.root().add<ScrollContainer>();
+  scroll.set_full_rect();
+  VBox& list = scroll.add<VBox>();
+  for (int i = 0; i < 10; ++i) {
+    Button& card = list.add<Button>("卡");
+    card.set_custom_minimum_size({10, 40});
+    card.set_mouse_filter(MouseFilter::pass);
+  }
+  tree.update_layout();
+  tree.dispatch(press(50, 80));
+  tree.dispatch(motion(50, 20));
+  tree.dispatch(release(50, 20));
+  EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
 }
 
 }  // namespace

@@ -94,6 +94,24 @@ Widget* Widget::find_node(std::string_view name) const {
   return nullptr;
 }
 
+Widget* Widget::node_at(std::string_view path) const {
+  const Widget* at = this;
+  while (at && !path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Widget* next = nullptr;
+    for (auto& c : at->children_) {
+      if (c->name_ == part) {
+        next = c.get();
+        break;
+      }
+    }
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Widget*>(at == this ? nullptr : at);
+}
+
 std::string Widget::layout_path() const {
   for (const Widget* w = this; w; w = w->parent_) {
     if (!w->layout_path_.empty()) return w->layout_path_;

@@ -74,6 +74,15 @@ class Widget {
     if (!typed) report_missing(name, w != nullptr);
     return typed;
   }
+  // The widget at a path of child names below this one ("Card/Margin/Grid/Slot1"), typed;
+  // reported like find() when it is not there.
+  template <typename T = Widget>
+  T* find_path(std::string_view path) const {
+    Widget* w = node_at(path);
+    T* typed = dynamic_cast<T*>(w);
+    if (!typed) report_missing(path, w != nullptr);
+    return typed;
+  }
   // The layout file this widget was built from, or of its nearest ancestor that has one.
   std::string layout_path() const;
   void set_layout_path(std::string path) { layout_path_ = std::move(path); }
@@ -201,6 +210,7 @@ class Widget {
 
  private:
   void report_missing(std::string_view name, bool wrong_type) const;
+  Widget* node_at(std::string_view path) const;
   void enter_tree(SceneTree* tree);
   void exit_tree();
   void invalidate_minimum();

@@ -78,6 +78,11 @@ TEST(LayoutFiles, MissingNameIsReportedWithTheLayoutAndTheName) {
   EXPECT_TRUE(log.contains("scenes/Dialog.json"));
   EXPECT_TRUE(log.contains("TitleLabel"));
   EXPECT_TRUE(log.contains("OkBtn has the wrong type"));
+  log.clear();
+  EXPECT_EQ(card->find_path<Label>("OkBtn"), card->find("OkBtn"));
+  EXPECT_EQ(card->find_path("OkBtn/Deeper"), nullptr);
+  EXPECT_EQ(card->find_path(""), nullptr);
+  EXPECT_TRUE(log.contains("no widget named OkBtn/Deeper"));
 }
 
 TEST(LayoutFiles, UntrustedFilesAreReportedAndNeverCrash) {

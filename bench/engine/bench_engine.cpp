@@ -123,6 +123,23 @@ void BM_OneLabelChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLabelChanged);
 
+// A tween moving one card: the layout pass and the composition of two small regions.
+void BM_OneCardMoving(benchmark::State& state) {
+  Screen300 s;
+  Widget& overlay_card = s.app.tree().root().add<ColorRect>(Color::rgb(1, 1, 1));
+  overlay_card.set_offsets(0, 0, 270, 76);
+  s.frame();
+  long paints = 0, composes = 0, n = 0;
+  for (auto _ : state) {
+    overlay_card.set_position({double(n++ % 600), 300});
+    s.frame();
+    paints += s.app.compositor().last_paints();
+    composes += s.app.compositor().last_composes();
+  }
+  report(state, s, paints, composes);
+}
+BENCHMARK(BM_OneCardMoving);
+
 void BM_FullComposition(benchmark::State& state) {
   Screen300 s;
   long paints = 0, composes = 0;

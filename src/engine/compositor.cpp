@@ -13,8 +13,8 @@ namespace cupid {
 namespace {
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
-// The largest cached surface side, in pixels.
-constexpr int MAX_SURFACE_SIDE = 8192;
+// The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
+constexpr double MAX_SURFACE_SIDE = 4096;
 
 Rect pixel_aligned(const Rect& r) {
   const double l = std::floor(r.x), t = std::floor(r.y);
@@ -97,11 +97,14 @@ void Compositor::add_damage(const Rect& r) {
   damage_[0] = damage_[0].united(d);
 }
 
+double Compositor::raster_scale_for(const Rect& extent) const {
+  const double longest = std::max(extent.w, extent.h);
+  return longest * scale_ > MAX_SURFACE_SIDE ? MAX_SURFACE_SIDE / longest : scale_;
+}
+
 void Compositor::repaint(Widget& w, const Color& tint) {
   PaintCache& cache = w.paint_cache();
   const Rect extent = pixel_aligned(Rect{0, 0, w.size().x, w.size().y}.united(w.paint_extent()));
-  const int pw = std::min(MAX_SURFACE_SIDE, int(std::ceil(extent.w * scale_)));
-  const int ph = std::min(MAX_SURFACE_SIDE, int(std::ceil(extent.h * scale_)));
   if (cache.surface) {
     cairo_surface_destroy(cache.surface);
     cache.surface = nullptr;
@@ -111,10 +114,16 @@ void Compositor::repaint(Widget& w, const Color& tint) {
   cache.raster_scale = scale_;
   cache.tint = tint;
   cache.painted_size = w.size();
+  // Sizes from a layout file can be anything; nothing absurd reaches Cairo.
+  if (!std::isfinite(extent.x) || !std::isfinite(extent.y) || !std::isfinite(extent.w) || !std::isfinite(extent.h))
+    return;
+  const double rs = raster_scale_for(extent);
+  const int pw = int(std::ceil(extent.w * rs)), ph = int(std::ceil(extent.h * rs));
   if (pw <= 0 || ph <= 0) return;
   cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cache.surface_scale = rs;
   cairo_t* cr = cairo_create(cache.surface);
-  cairo_scale(cr, scale_, scale_);
+  cairo_scale(cr, rs, rs);
   cairo_translate(cr, -extent.x, -extent.y);
   Painter painter(cr);
   w.paint(painter);
@@ -175,12 +184,12 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
       for (const Rect& d : damage_) touched = touched || d.intersects(cache.bounds);
       if (touched) {
         Transform m = t;
-        const bool plain = is_plain(m, scale_);
+        const bool plain = is_plain(m, scale_) && cache.surface_scale == scale_;
         if (plain) m.e = std::round(m.e), m.f = std::round(m.f);
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
         cairo_set_matrix(cr, &cm);
         cairo_translate(cr, cache.extent.x, cache.extent.y);
-        cairo_scale(cr, 1 / cache.raster_scale, 1 / cache.raster_scale);
+        cairo_scale(cr, 1 / cache.surface_scale, 1 / cache.surface_scale);
         cairo_set_source_surface(cr, cache.surface, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), plain ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
         cairo_paint_with_alpha(cr, cache.alpha);

@@ -49,6 +49,7 @@ class Compositor {
   void update(Widget& w, const Walk& parent);
   void compose(cairo_t* cr, Widget& w, const Walk& parent);
   void repaint(Widget& w, const Color& tint);
+  double raster_scale_for(const Rect& extent) const;
   void add_damage(const Rect& r);
 
   cairo_surface_t* frame_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/color_rect.h"
 #include "engine/compositor.h"
 #include "engine/label.h"
+#include "engine/paint_cache.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
 
@@ -113,6 +114,17 @@ TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   s.frame();
   EXPECT_EQ(pixel(s.compositor, 25, 25), 0xff0000ffu);
   EXPECT_EQ(pixel(s.compositor, 75, 75), 0xffffffffu);
+}
+
+TEST(Compositor, AbsurdSizesFromLayoutsNeitherCrashNorAllocateWildly) {
+  Scene s;
+  ColorRect& huge = s.tree.root().add<ColorRect>(Color::rgb(0, 1, 0));
+  huge.set_custom_minimum_size({1e12, 1e12});
+  ColorRect& far = s.tree.root().add<ColorRect>(Color::rgb(0, 1, 0));
+  far.set_offsets(1e300, 1e300, 1e300, 1e300);
+  s.frame();
+  EXPECT_LE(cairo_image_surface_get_width(huge.paint_cache().surface), 4096);
+  EXPECT_EQ(far.paint_cache().surface, nullptr);
 }
 
 TEST(Offscreen, AppRendersScaledCanvasWithBarsToPng) {

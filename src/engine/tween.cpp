@@ -34,29 +34,37 @@ Tween& Tween::property(Getter get, Setter set, double to, double seconds, Ease e
   return *this;
 }
 
+Tween& Tween::widget_track(Widget& w, Getter get, Setter set, double to, double seconds, Ease ease) {
+  property(std::move(get), std::move(set), to, seconds, ease);
+  Track& t = steps_.back().tracks.back();
+  t.target = w.lifetime();
+  t.has_target = true;
+  return *this;
+}
+
 Tween& Tween::opacity(Widget& w, double to, double seconds, Ease ease) {
-  return property([&w] { return w.opacity(); }, [&w](double v) { w.set_opacity(v); }, to, seconds, ease);
+  return widget_track(w, [&w] { return w.opacity(); }, [&w](double v) { w.set_opacity(v); }, to, seconds, ease);
 }
 
 Tween& Tween::scale(Widget& w, double to, double seconds, Ease ease) {
-  return property([&w] { return w.scale(); }, [&w](double v) { w.set_scale(v); }, to, seconds, ease);
+  return widget_track(w, [&w] { return w.scale(); }, [&w](double v) { w.set_scale(v); }, to, seconds, ease);
 }
 
 Tween& Tween::rotation(Widget& w, double to, double seconds, Ease ease) {
-  return property([&w] { return w.rotation(); }, [&w](double v) { w.set_rotation(v); }, to, seconds, ease);
+  return widget_track(w, [&w] { return w.rotation(); }, [&w](double v) { w.set_rotation(v); }, to, seconds, ease);
 }
 
 Tween& Tween::position(Widget& w, Vec2 to, double seconds, Ease ease) {
-  property([&w] { return w.position().x; }, [&w](double v) { w.set_position({v, w.position().y}); },
-           to.x, seconds, ease);
+  widget_track(w, [&w] { return w.position().x; }, [&w](double v) { w.set_position({v, w.position().y}); },
+               to.x, seconds, ease);
   join_next_ = true;
-  return property([&w] { return w.position().y; }, [&w](double v) { w.set_position({w.position().x, v}); },
-                  to.y, seconds, ease);
+  return widget_track(w, [&w] { return w.position().y; }, [&w](double v) { w.set_position({w.position().x, v}); },
+                      to.y, seconds, ease);
 }
 
 Tween& Tween::offset(Widget& w, int side, double to, double seconds, Ease ease) {
-  return property([&w, side] { return w.offsets()[side]; }, [&w, side](double v) { w.set_offset(side, v); },
-                  to, seconds, ease);
+  return widget_track(w, [&w, side] { return w.offsets()[side]; }, [&w, side](double v) { w.set_offset(side, v); },
+                      to, seconds, ease);
 }
 
 Tween& Tween::interval(double seconds) {
@@ -115,6 +123,10 @@ bool Tween::advance(double dt) {
     const double length = step.length();
     const bool step_over = step_time_ >= length;
     for (Track& t : step.tracks) {
+      if (t.has_target && t.target.expired()) {
+        dead_ = true;
+        return false;
+      }
       const double local = step_time_ - t.delay;
       if (local < 0 && !step_over) continue;
       if (!t.begun) {

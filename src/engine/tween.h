@@ -60,6 +60,9 @@ class Tween {
   struct Track {
     Getter get;
     Setter set;
+    // The widget a shorthand track changes; the tween stops if it is destroyed first.
+    std::weak_ptr<void> target;
+    bool has_target = false;
     std::optional<double> start;
     double to = 0;
     double seconds = 0;
@@ -74,6 +77,7 @@ class Tween {
     double length() const;
   };
   Track& add_track(Track t);
+  Tween& widget_track(Widget& w, Getter get, Setter set, double to, double seconds, Ease ease);
   bool owner_alive() const;
 
   std::weak_ptr<void> owner_;

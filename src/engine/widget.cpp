@@ -20,11 +20,6 @@ Widget::~Widget() {
 
 Widget& Widget::add_child(std::unique_ptr<Widget> child) {
   Widget& c = *child;
-  if (c.parent_) {
-    auto owned = c.parent_->remove_child(c);
-    child.release();
-    child = std::move(owned);
-  }
   c.parent_ = this;
   children_.push_back(std::move(child));
   queue_layout();

@@ -112,6 +112,16 @@ TEST(Tweens, KilledOrOrphanedTweensStopWithoutTouchingAnything) {
   EXPECT_FALSE(called);
   EXPECT_FALSE(u->is_running());
   EXPECT_TRUE(tree.is_at_rest());
+
+  // A tween of the tree animating a widget stops when that widget goes first.
+  Widget& other = tree.root().add<Widget>();
+  auto v = tree.create_tween();
+  v->opacity(other, 0, 1).callback([&] { called = true; });
+  tree.step(0.5);
+  other.queue_free();
+  tree.step(0.1);
+  tree.step(1);
+  EXPECT_FALSE(called);
 }
 
 TEST(Tweens, ShakeThroughOffsetsStepByStep) {

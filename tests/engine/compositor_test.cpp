@@ -116,6 +116,27 @@ TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   EXPECT_EQ(pixel(s.compositor, 75, 75), 0xffffffffu);
 }
 
+TEST(Compositor, VisibleCharactersLimitWhatIsDrawn) {
+  Scene s;
+  s.a.set_text("一二三四");
+  s.a.set_color(Color::rgb(0, 0, 0));
+  s.a.set_offsets(0, 100, 400, 160);
+  auto ink = [&](int from_x, int to_x) {
+    int dark = 0;
+    for (int y = 100; y < 150; ++y)
+      for (int x = from_x; x < to_x; ++x) dark += (pixel(s.compositor, x, y) & 0xff) < 128;
+    return dark;
+  };
+  s.frame();
+  const double half = s.a.measure(-1).x / 2;
+  EXPECT_GT(ink(int(half), int(2 * half)), 50);
+  s.a.set_visible_characters(2);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_GT(ink(0, int(half)), 50);
+  EXPECT_EQ(ink(int(half) + 1, int(2 * half)), 0);
+}
+
 TEST(Compositor, AbsurdSizesFromLayoutsNeitherCrashNorAllocateWildly) {
   Scene s;
   ColorRect& huge = s.tree.root().add<ColorRect>(Color::rgb(0, 1, 0));

@@ -38,6 +38,8 @@ App::App(AppOptions options)
 }
 
 App::~App() {
+  if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
+  if (arrow_cursor_) SDL_FreeCursor(arrow_cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
@@ -148,6 +150,20 @@ void App::handle(const SDL_Event& e) {
       return;
   }
   tree_.dispatch(p);
+  update_cursor();
+}
+
+void App::update_cursor() {
+  const Widget* over = tree_.hovered();
+  const CursorShape shape = over ? over->cursor_shape() : CursorShape::arrow;
+  if (shape == cursor_) return;
+  cursor_ = shape;
+  if (!window_) return;
+  SDL_Cursor*& cursor = shape == CursorShape::pointing_hand ? hand_cursor_ : arrow_cursor_;
+  if (!cursor) {
+    cursor = SDL_CreateSystemCursor(shape == CursorShape::pointing_hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+  }
+  if (cursor) SDL_SetCursor(cursor);
 }
 
 void App::present(const std::vector<Rect>& damage) {
@@ -183,6 +199,8 @@ void App::step(double dt) {
 }
 
 void App::run() {
+  // Without a window there are no events to wait for: nothing would ever end the loop.
+  if (!window_) return;
   running_ = true;
   Uint64 last = SDL_GetPerformanceCounter();
   while (running_) {

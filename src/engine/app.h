@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace cupid {
@@ -57,11 +58,14 @@ class App {
   bool save_png(const std::string& path);
   // A point of the window, in pixels, on the canvas (bars give points outside it).
   Vec2 window_to_canvas(double pixel_x, double pixel_y) const;
+  // The pointer's look, as the widget under it asks.
+  CursorShape cursor_shape() const { return cursor_; }
 
  private:
   void apply_fit(int width, int height);
   void handle(const SDL_Event& e);
   void present(const std::vector<Rect>& damage);
+  void update_cursor();
 
   SceneTree tree_;
   Compositor compositor_;
@@ -73,9 +77,12 @@ class App {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Cursor* hand_cursor_ = nullptr;
+  SDL_Cursor* arrow_cursor_ = nullptr;
   // Window pixels per SDL window point (2 on high-density screens).
   double pixel_ratio_ = 1;
   long long touch_finger_ = -1;
+  CursorShape cursor_ = CursorShape::arrow;
 };
 
 }  // namespace cupid

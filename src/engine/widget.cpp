@@ -366,6 +366,9 @@ bool Widget::set_property(std::string_view key, const Value& v, PropertyReader& 
   } else if (key == "clip_contents") {
     bool b;
     if (in.flag(v, b)) set_clip_contents(b);
+  } else if (key == "cursor") {
+    int i;
+    if (in.choice(v, {"arrow", "pointing_hand"}, i)) set_cursor_shape(CursorShape(i));
   } else if (key == "mouse_filter") {
     MouseFilter f;
     if (in.mouse_filter(v, f)) set_mouse_filter(f);

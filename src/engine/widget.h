@@ -23,6 +23,9 @@ struct PaintCache;
 // or is invisible to the pointer (its children still are not).
 enum class MouseFilter { stop, pass, ignore };
 
+// The mouse pointer's look while it is over a widget.
+enum class CursorShape { arrow, pointing_hand };
+
 // Size flags that containers read: fill the cell, take a share of spare room, or sit in it.
 enum SizeFlag : int { SIZE_FILL = 1, SIZE_EXPAND = 2, SIZE_SHRINK_CENTER = 4, SIZE_SHRINK_END = 8 };
 
@@ -153,6 +156,8 @@ class Widget {
   MouseFilter mouse_filter() const { return mouse_filter_; }
   void set_mouse_filter(MouseFilter f) { mouse_filter_ = f; }
   bool hovered() const { return hovered_; }
+  CursorShape cursor_shape() const { return cursor_; }
+  void set_cursor_shape(CursorShape shape) { cursor_ = shape; }
   // Pointer input that reached this widget; `local` is in its coordinates.
   Signal<PointerEvent&> pointer_input;
 
@@ -244,6 +249,7 @@ class Widget {
   Vec2 pivot_;
   bool clip_contents_ = false;
   MouseFilter mouse_filter_ = MouseFilter::stop;
+  CursorShape cursor_ = CursorShape::arrow;
 
   unsigned paint_version_ = 1;
   mutable std::unique_ptr<PaintCache> cache_;

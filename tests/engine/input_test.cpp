@@ -269,6 +269,16 @@ TEST(Input, WindowMouseAndTouchArriveInCanvasCoordinates) {
   EXPECT_NEAR(presses[1].x, 812, 0.5);
   EXPECT_NEAR(presses[1].y, 348, 0.5);
   EXPECT_EQ(touches, (std::vector<bool>{false, true}));
+
+  // The pointer takes the look the widget under it asks for.
+  screen.set_cursor_shape(CursorShape::pointing_hand);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = int(bar + 50 * scale);
+  move.motion.y = int(50 * scale);
+  SDL_PushEvent(&move);
+  app.pump_events();
+  EXPECT_EQ(app.cursor_shape(), CursorShape::pointing_hand);
 }
 
 TEST(Input, PassingButtonLetsItsListBeDragged) {

@@ -5,6 +5,7 @@
 #include "engine/center_container.h"
 #include "engine/flow_container.h"
 #include "engine/grid_container.h"
+#include "engine/image_rect.h"
 #include "engine/label.h"
 #include "engine/margin_container.h"
 #include "engine/scene_tree.h"
@@ -207,6 +208,39 @@ TEST(LabelText, BrokenUtf8IsRepairedNotPassedOn) {
   Label label(std::string("好\xff\xfe好"));
   EXPECT_GT(label.measure(-1).x, 0);
   EXPECT_GE(label.character_count(), 2);
+}
+
+}  // namespace
+}  // namespace cupid
+
+namespace cupid {
+namespace {
+
+TEST(ImageRects, StretchModesPlaceThePicture) {
+  struct Case {
+    Stretch stretch;
+    Vec2 anchor;
+    Rect expected;
+  };
+  // A 300 x 300 picture in a 100 x 200 rectangle.
+  const Case cases[] = {
+      {Stretch::scale, {0.5, 0.5}, {0, 0, 100, 200}},
+      {Stretch::keep_aspect, {0.5, 0.5}, {0, 50, 100, 100}},
+      {Stretch::cover, {0.5, 0.5}, {-50, 0, 200, 200}},
+      {Stretch::cover, {0.5, 0.25}, {-50, 0, 200, 200}},
+      {Stretch::cover, {0, 1}, {0, 0, 200, 200}},
+      {Stretch::keep, {0.5, 0.5}, {-100, -50, 300, 300}},
+  };
+  for (const Case& c : cases) {
+    SceneTree tree({100, 200});
+    ImageRect& img = tree.root().add<ImageRect>();
+    img.set_full_rect();
+    img.set_image(Image::blank(300, 300));
+    img.set_stretch(c.stretch);
+    img.set_crop_anchor(c.anchor);
+    tree.update_layout();
+    EXPECT_EQ(img.draw_rect(), c.expected);
+  }
 }
 
 }  // namespace

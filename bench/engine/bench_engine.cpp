@@ -89,82 +89,65 @@ struct Screen300 {
   }
 };
 
-void report(benchmark::State& state, const Screen300& s, long paints, long composes) {
-  state.counters["widgets"] = s.widgets;
-  state.counters["paints/frame"] = benchmark::Counter(double(paints) / double(state.iterations()));
-  state.counters["composes/frame"] = benchmark::Counter(double(composes) / double(state.iterations()));
-}
-
-void BM_FrameAtRest(benchmark::State& state) {
-  Screen300 s;
+// Runs one frame per iteration after `change`, counting the repaints and compositions.
+template <typename Change>
+void frames(benchmark::State& state, Screen300& s, Change change, long expected_paints = -1) {
   long paints = 0, composes = 0;
   for (auto _ : state) {
+    change();
     s.frame();
     paints += s.app.compositor().last_paints();
     composes += s.app.compositor().last_composes();
   }
-  if (paints || composes) state.SkipWithError("a frame at rest did work");
-  report(state, s, paints, composes);
+  if (expected_paints >= 0 && paints != expected_paints * long(state.iterations())) {
+    state.SkipWithError("a frame repainted more than it should");
+  }
+  state.counters["widgets"] = s.widgets;
+  state.counters["paints/frame"] = double(paints) / double(state.iterations());
+  state.counters["composes/frame"] = double(composes) / double(state.iterations());
+}
+
+void BM_FrameAtRest(benchmark::State& state) {
+  Screen300 s;
+  frames(state, s, [] {}, 0);
+  if (state.counters["composes/frame"] > 0) state.SkipWithError("a frame at rest composed");
 }
 BENCHMARK(BM_FrameAtRest);
 
 void BM_OneLabelChanged(benchmark::State& state) {
   Screen300 s;
-  long paints = 0, composes = 0, n = 0;
-  for (auto _ : state) {
-    // Days 2 to 31: always a text other than the one shown.
-    s.hud_label->set_text("考核第 " + std::to_string(n++ % 30 + 2) + " / 30 天");
-    s.frame();
-    paints += s.app.compositor().last_paints();
-    composes += s.app.compositor().last_composes();
-  }
-  if (paints != long(state.iterations())) state.SkipWithError("a one-label change repainted more than the label");
-  report(state, s, paints, composes);
+  long n = 0;
+  // Days 2 to 31: always a text other than the one shown.
+  frames(state, s, [&] { s.hud_label->set_text("考核第 " + std::to_string(n++ % 30 + 2) + " / 30 天"); }, 1);
 }
 BENCHMARK(BM_OneLabelChanged);
 
 // A tween moving one card: the layout pass and the composition of two small regions.
 void BM_OneCardMoving(benchmark::State& state) {
   Screen300 s;
-  Widget& overlay_card = s.app.tree().root().add<ColorRect>(Color::rgb(1, 1, 1));
-  overlay_card.set_offsets(0, 0, 270, 76);
+  Widget& card = s.app.tree().root().add<ColorRect>(Color::rgb(1, 1, 1));
+  card.set_offsets(0, 0, 270, 76);
   s.frame();
-  long paints = 0, composes = 0, n = 0;
-  for (auto _ : state) {
-    overlay_card.set_position({double(n++ % 600), 300});
-    s.frame();
-    paints += s.app.compositor().last_paints();
-    composes += s.app.compositor().last_composes();
-  }
-  report(state, s, paints, composes);
+  long n = 0;
+  frames(state, s, [&] { card.set_position({double(n++ % 600), 300}); }, 0);
 }
 BENCHMARK(BM_OneCardMoving);
 
 void BM_FullComposition(benchmark::State& state) {
   Screen300 s;
-  long paints = 0, composes = 0;
-  for (auto _ : state) {
+  frames(state, s, [&] {
     s.app.compositor().invalidate_frame();
     s.app.tree().mark_visual_dirty();
-    s.frame();
-    paints += s.app.compositor().last_paints();
-    composes += s.app.compositor().last_composes();
-  }
-  report(state, s, paints, composes);
+  }, 0);
 }
 BENCHMARK(BM_FullComposition);
 
 void BM_FullRepaintAndComposition(benchmark::State& state) {
   Screen300 s;
-  long paints = 0, composes = 0;
-  for (auto _ : state) {
+  frames(state, s, [&] {
     s.app.compositor().invalidate_all();
     s.app.tree().mark_visual_dirty();
-    s.frame();
-    paints += s.app.compositor().last_paints();
-    composes += s.app.compositor().last_composes();
-  }
-  report(state, s, paints, composes);
+  });
 }
 BENCHMARK(BM_FullRepaintAndComposition);
 

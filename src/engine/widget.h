@@ -72,19 +72,13 @@ class Widget {
   // expected in, since every layout must provide the names its code uses.
   template <typename T = Widget>
   T* find(std::string_view name) const {
-    Widget* w = find_node(name);
-    T* typed = dynamic_cast<T*>(w);
-    if (!typed) report_missing(name, w != nullptr);
-    return typed;
+    return checked<T>(find_node(name), name);
   }
   // The widget at a path of child names below this one ("Card/Margin/Grid/Slot1"), typed;
   // reported like find() when it is not there.
   template <typename T = Widget>
   T* find_path(std::string_view path) const {
-    Widget* w = node_at(path);
-    T* typed = dynamic_cast<T*>(w);
-    if (!typed) report_missing(path, w != nullptr);
-    return typed;
+    return checked<T>(node_at(path), path);
   }
   // The layout file this widget was built from, or of its nearest ancestor that has one.
   std::string layout_path() const;
@@ -214,6 +208,12 @@ class Widget {
   void notify_visual_change();
 
  private:
+  template <typename T>
+  T* checked(Widget* w, std::string_view name) const {
+    T* typed = dynamic_cast<T*>(w);
+    if (!typed) report_missing(name, w != nullptr);
+    return typed;
+  }
   void report_missing(std::string_view name, bool wrong_type) const;
   Widget* node_at(std::string_view path) const;
   void enter_tree(SceneTree* tree);

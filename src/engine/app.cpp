@@ -69,24 +69,25 @@ void App::set_fullscreen(bool fullscreen) {
 
 void App::follow_window_size(bool follow) {
   follow_size_ = follow;
-  if (follow) apply_fit(pixel_width_, pixel_height_);
+  apply_fit(pixel_width_, pixel_height_);
 }
 
 void App::window_resized(int width, int height) {
   if (height <= 0 || width <= 0) return;  // minimised: nothing changes
   pixel_width_ = width;
   pixel_height_ = height;
-  if (follow_size_) {
-    apply_fit(width, height);
-  } else {
-    // Without the rule the design canvas is simply scaled into the window.
-    compositor_.set_frame(width, height, fit_.scale, fit_.offset);
-  }
+  apply_fit(width, height);
 }
 
 void App::apply_fit(int width, int height) {
   auto fit = fit_canvas(width, height);
   if (!fit) return;
+  if (!follow_size_) {
+    // Without the rule the design canvas is kept and scaled into the window whole.
+    fit->canvas = DESIGN_SIZE;
+    fit->scale = std::min(width / DESIGN_SIZE.x, height / DESIGN_SIZE.y);
+    fit->offset = {(width - DESIGN_SIZE.x * fit->scale) / 2, (height - DESIGN_SIZE.y * fit->scale) / 2};
+  }
   fit_ = *fit;
   tree_.set_canvas_size(fit_.canvas);
   compositor_.set_frame(width, height, fit_.scale, fit_.offset);
@@ -104,7 +105,10 @@ void App::handle(const SDL_Event& e) {
       running_ = false;
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        tree_.pointer_left();
+        update_cursor();
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         window_resized(w, h);

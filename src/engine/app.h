@@ -40,7 +40,8 @@ class App {
   // Window rules the screen shell sets at start-up.
   void set_minimum_window_size(int width, int height);
   void set_fullscreen(bool fullscreen);
-  // Whether size changes re-apply the scaling rule (applied once at once when switched on).
+  // Whether the canvas follows the scaling rule on every size change (applied at once when
+  // switched on); otherwise the design canvas is kept and scaled into the window whole.
   void follow_window_size(bool follow);
   // A new window size in pixels (from the window, or simulated by tests and tools).
   void window_resized(int width, int height);

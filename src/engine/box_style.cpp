@@ -30,15 +30,7 @@ Rect BoxStyle::extent(const Rect& r) const {
 
 void BoxStyle::paint(Painter& p, const Rect& r) const {
   if (kind == Kind::texture) {
-    if (!texture) return;
-    if (texture_modulate.is_white() && texture_modulate.a == 1) {
-      p.draw_nine_patch(*texture, r, patch, draw_center);
-    } else {
-      cairo_push_group(p.cairo());
-      p.draw_nine_patch(*texture, r, patch, draw_center);
-      cairo_pop_group_to_source(p.cairo());
-      cairo_paint_with_alpha(p.cairo(), texture_modulate.a);
-    }
+    if (texture) p.draw_nine_patch(*texture, r, patch, draw_center);
     return;
   }
   if (kind != Kind::flat) return;

@@ -28,7 +28,6 @@ struct BoxStyle {
   std::shared_ptr<Image> texture;
   Edges patch;
   bool draw_center = true;
-  Color texture_modulate;
 
   // Space between the box's edge and its content.
   Edges content_margins;

@@ -42,6 +42,8 @@ class SceneTree {
   // The topmost widget under a canvas point that takes pointer input.
   Widget* hit_test(Vec2 canvas_point) const;
   Widget* hovered() const { return hovered_; }
+  // The pointer left the window: nothing is hovered any more.
+  void pointer_left() { set_hovered(nullptr); }
   Widget* captured() const { return capture_; }
 
   // A tween driven by this tree; bound to the owner when one is given.

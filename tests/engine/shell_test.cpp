@@ -111,6 +111,16 @@ TEST(ScalingRule, CanvasForWindowShapes) {
   EXPECT_FALSE(fit_canvas(1920, 0));
 }
 
+TEST(ScalingRule, UnfollowedWindowKeepsTheDesignCanvasWhole) {
+  // Mobile and web: the shell does not apply the rule.
+  App app(AppOptions{.window = false, .width = 1920, .height = 1080});
+  EXPECT_EQ(app.tree().canvas_size(), DESIGN_SIZE);
+  EXPECT_DOUBLE_EQ(app.fit().scale, 1920 / 1624.0);
+  EXPECT_DOUBLE_EQ(app.fit().offset.y, (1080 - 750 * 1920 / 1624.0) / 2);
+  app.window_resized(1000, 1000);
+  EXPECT_EQ(app.tree().canvas_size(), DESIGN_SIZE);
+}
+
 TEST(ScalingRule, HeightZeroChangesNothingInTheApp) {
   App app(AppOptions{.window = false, .width = 1920, .height = 1080});
   app.follow_window_size(true);

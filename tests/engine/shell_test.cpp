@@ -47,6 +47,20 @@ TEST_F(ShellFixture, StartRegistersMainAndShowsTheFirstScreenStretched) {
   EXPECT_EQ(shell.current_screen()->rect(), (Rect{0, 0, 1624, 913.5}));
 }
 
+TEST(ShellStart, OnADesktopTheCanvasFollowsTheScalingRule) {
+  testing::TempPackage package;
+  package.write("scenes/A.json", R"({"type": "Screen", "name": "A"})");
+  App app(AppOptions{.window = false, .width = 1920, .height = 1080});
+  ScreenShell& shell = app.tree().root().add<ScreenShell>();
+  shell.start(&app, "scenes/A.json");
+  app.step(0);
+  EXPECT_EQ(app.tree().canvas_size(), (Vec2{1624, 913.5}));
+  EXPECT_EQ(shell.current_screen()->size(), (Vec2{1624, 913.5}));
+  app.window_resized(2560, 1000);
+  app.step(0);
+  EXPECT_EQ(shell.current_screen()->size(), (Vec2{1624, 696}));
+}
+
 TEST_F(ShellFixture, TwoChangesInOneFrameLeaveOnlyTheSecondScreen) {
   shell.start(nullptr, "scenes/A.json");
   tree.step(0.016);

@@ -15,8 +15,15 @@ std::optional<CanvasFit> fit_canvas(int w, int h) {
     fit.offset = {(w - fit.canvas.x * fit.scale) / 2, (h - fit.canvas.y * fit.scale) / 2};
     return fit;
   }
-  fit.scale = std::min(w / DESIGN_SIZE.x, h / DESIGN_SIZE.y);
-  fit.canvas = {w / fit.scale, h / fit.scale};
+  // The design size fits whole; the axis with room to spare grows (computed without the
+  // rounding of a division by the scale, so the fixed axis stays exact).
+  if (w * DESIGN_SIZE.y <= h * DESIGN_SIZE.x) {
+    fit.scale = w / DESIGN_SIZE.x;
+    fit.canvas = {DESIGN_SIZE.x, h * DESIGN_SIZE.x / w};
+  } else {
+    fit.scale = h / DESIGN_SIZE.y;
+    fit.canvas = {w * DESIGN_SIZE.y / h, DESIGN_SIZE.y};
+  }
   return fit;
 }
 

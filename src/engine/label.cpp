@@ -183,6 +183,18 @@ int Label::line_count() const {
   return pango_layout_get_line_count(measuring_layout(wrap_ == Wrap::word ? size().x : -1));
 }
 
+std::vector<std::string> Label::lines(double width) const {
+  std::vector<std::string> out;
+  if (plain_.empty()) return out;
+  PangoLayout* layout = measuring_layout(wrap_ == Wrap::word ? width : -1);
+  const char* text = pango_layout_get_text(layout);
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(l->data);
+    out.emplace_back(text + line->start_index, static_cast<size_t>(line->length));
+  }
+  return out;
+}
+
 Vec2 Label::content_minimum_size() const {
   if (plain_.empty()) {
     // An empty label keeps one line's height so rows do not jump when text arrives.

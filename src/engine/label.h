@@ -46,6 +46,8 @@ class Label : public Widget {
   Vec2 measure(double width) const;
   // Number of lines at the current width.
   int line_count() const;
+  // The text of each line as laid out at a width (no wrapping for width <= 0).
+  std::vector<std::string> lines(double width) const;
 
   // Paints the text in a colour at the label's current size (for widgets that draw a label
   // of their own, such as a button's caption).

@@ -9,9 +9,11 @@
 #include "engine/color_rect.h"
 #include "engine/compositor.h"
 #include "engine/label.h"
+#include "engine/layout_loader.h"
 #include "engine/paint_cache.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
+#include "platform/dev_log.h"
 
 namespace cupid {
 namespace {
@@ -146,6 +148,21 @@ TEST(Compositor, AbsurdSizesFromLayoutsNeitherCrashNorAllocateWildly) {
   s.frame();
   EXPECT_LE(cairo_image_surface_get_width(huge.paint_cache().surface), 4096);
   EXPECT_EQ(far.paint_cache().surface, nullptr);
+}
+
+TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {
+  devlog::Capture log;
+  App app(AppOptions{.window = false});
+  std::unique_ptr<Widget> sample = LayoutLoader().load("scenes/dev/sample.json");
+  ASSERT_NE(sample, nullptr);
+  app.tree().root().add_child(std::move(sample)).set_full_rect();
+  app.step(0);
+  app.compositor().render(app.tree());
+  EXPECT_GT(app.compositor().last_paints(), 20);
+  EXPECT_TRUE(app.tree().is_at_rest());
+  app.step(1.0 / 60);
+  EXPECT_TRUE(app.compositor().render(app.tree()).empty());
+  for (const auto& line : log.lines()) EXPECT_EQ(line.level, devlog::Level::warning) << line.text;
 }
 
 TEST(Offscreen, AppRendersScaledCanvasWithBarsToPng) {

@@ -184,13 +184,19 @@ TEST(LabelText, WrapsChineseAtTheWidthAndKeepsPunctuationOffLineStarts) {
   EXPECT_NEAR(label.size().y, label.line_count() * one_line, 2);
   // The column's height follows the wrapped text.
   EXPECT_DOUBLE_EQ(col.size().y, label.size().y);
-  // No line starts with "，" or "。" under Chinese line breaking.
-  Label probe("除了身为爱情守护者你也可以，亲自下场成为关系中的一员。");
+  // Chinese line breaking: no line starts with a closing mark, whatever the width.
+  Label probe("除了身为爱情守护者你也可以，亲自下场成为关系中的一员。好！");
   probe.set_wrap(Wrap::word);
-  for (double width = 250; width < 400; width += 30) {
-    EXPECT_GT(probe.measure(width).x, 0);
+  int breaks = 0;
+  for (double width = 120; width < 500; width += 7) {
     EXPECT_LE(probe.measure(width).x, width);
+    const auto lines = probe.lines(width);
+    breaks += int(lines.size()) - 1;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.starts_with("，") || line.starts_with("。") || line.starts_with("！")) << width << ": " << line;
+    }
   }
+  EXPECT_GT(breaks, 50);
 }
 
 TEST(LabelText, VisibleCharactersDoNotChangeTheMeasuredSize) {

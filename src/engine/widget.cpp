@@ -80,11 +80,17 @@ void Widget::exit_tree() {
 }
 
 Widget* Widget::find_node(std::string_view name) const {
-  for (auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  for (auto& c : children_) {
-    if (Widget* w = c->find_node(name)) return w;
+  // Breadth first: of two widgets with the same name the one nearer to this wins.
+  std::vector<const Widget*> level{this};
+  while (!level.empty()) {
+    std::vector<const Widget*> next;
+    for (const Widget* w : level) {
+      for (auto& c : w->children_) {
+        if (c->name_ == name) return c.get();
+        next.push_back(c.get());
+      }
+    }
+    level.swap(next);
   }
   return nullptr;
 }

@@ -66,7 +66,7 @@ class Widget {
   std::weak_ptr<void> lifetime() const { return lifetime_; }
 
   // --- Lookup by unique name ---
-  // The first widget of that name in this subtree (itself excluded), depth first; no report.
+  // The widget of that name in this subtree (itself excluded) nearest to this one; no report.
   Widget* find_node(std::string_view name) const;
   // As find_node, typed; a missing or mistyped widget is reported with the layout it was
   // expected in, since every layout must provide the names its code uses.

@@ -222,6 +222,7 @@ void Widget::place(Widget& c, const Rect& r) {
   const bool resized = c.rect_.w != r.w || c.rect_.h != r.h;
   c.rect_ = r;
   if (resized) {
+    if (c.pivot_centered_) c.pivot_ = c.rect_.size() * 0.5;
     c.queue_repaint();
     c.on_resized();
     c.resized.emit();
@@ -272,6 +273,11 @@ void Widget::set_rotation(double r) {
   if (rotation_ == r) return;
   rotation_ = r;
   notify_visual_change();
+}
+
+void Widget::set_pivot_centered(bool centered) {
+  pivot_centered_ = centered;
+  if (centered) set_pivot(size() * 0.5);
 }
 
 void Widget::set_pivot(Vec2 p) {
@@ -368,7 +374,8 @@ bool Widget::set_property(std::string_view key, const Value& v, PropertyReader& 
     if (in.number(v, d)) set_rotation(d * M_PI / 180);
   } else if (key == "pivot") {
     Vec2 p;
-    if (in.pair(v, p)) set_pivot(p);
+    if (v == "center") set_pivot_centered(true);
+    else if (in.pair(v, p)) set_pivot(p);
   } else if (key == "clip_contents") {
     bool b;
     if (in.flag(v, b)) set_clip_contents(b);

@@ -136,7 +136,8 @@ class Widget {
   // The point scale and rotation turn about, in the widget's own pixels.
   Vec2 pivot() const { return pivot_; }
   void set_pivot(Vec2 p);
-  void set_pivot_to_center() { set_pivot(size() * 0.5); }
+  // Keeps the pivot at the centre, also when the size changes later.
+  void set_pivot_centered(bool centered = true);
   bool clip_contents() const { return clip_contents_; }
   void set_clip_contents(bool clip);
   // Map from this widget's coordinates to its parent's.
@@ -247,6 +248,7 @@ class Widget {
   double scale_ = 1;
   double rotation_ = 0;
   Vec2 pivot_;
+  bool pivot_centered_ = false;
   bool clip_contents_ = false;
   MouseFilter mouse_filter_ = MouseFilter::stop;
   CursorShape cursor_ = CursorShape::arrow;

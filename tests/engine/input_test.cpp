@@ -148,6 +148,16 @@ TEST(Input, HitTestingFollowsScaleAndRotation) {
   s.log.clear();
   s.tree.dispatch(press(80, 110));
   EXPECT_EQ(s.log.front(), "child:press");
+  s.tree.dispatch(release(80, 110));
+  // About its centre (200, 150): the 200 x 100 panel turns upright, 100 x 200.
+  s.panel.set_pivot_centered();
+  s.log.clear();
+  s.tree.dispatch(press(160, 60));
+  EXPECT_EQ(s.log.front(), "panel:press");
+  s.tree.dispatch(release(160, 60));
+  s.panel.set_offsets(100, 100, 400, 200);  // wider: the pivot follows to the new centre
+  s.tree.update_layout();
+  EXPECT_EQ(s.panel.pivot(), (Vec2{150, 50}));
 }
 
 TEST(Input, PressIsCapturedUntilReleaseWhereverThePointerGoes) {

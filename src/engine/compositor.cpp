@@ -97,12 +97,19 @@ void Compositor::add_damage(const Rect& r) {
   damage_[0] = damage_[0].united(d);
 }
 
-double Compositor::raster_scale_for(const Rect& extent) const {
+double Compositor::raster_scale_for(const Rect& extent, double wanted) const {
   const double longest = std::max(extent.w, extent.h);
-  return longest * scale_ > MAX_SURFACE_SIDE ? MAX_SURFACE_SIDE / longest : scale_;
+  return longest * wanted > MAX_SURFACE_SIDE ? MAX_SURFACE_SIDE / longest : wanted;
 }
 
-void Compositor::repaint(Widget& w, const Color& tint) {
+double Compositor::wanted_raster_scale(const Transform& t) const {
+  // A widget shown enlarged (a stamp landing at 2.4 times its size) is painted at that size
+  // so it stays sharp; in steps of a quarter, so a scale animation repaints only a few times.
+  const double enlarged = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) / scale_;
+  return enlarged > 1.001 ? scale_ * std::ceil(enlarged * 4) / 4 : scale_;
+}
+
+void Compositor::repaint(Widget& w, const Color& tint, double wanted) {
   PaintCache& cache = w.paint_cache();
   const Rect extent = pixel_aligned(Rect{0, 0, w.size().x, w.size().y}.united(w.paint_extent()));
   if (cache.surface) {
@@ -111,13 +118,13 @@ void Compositor::repaint(Widget& w, const Color& tint) {
   }
   cache.extent = extent;
   cache.painted_version = w.paint_version() + generation_;
-  cache.raster_scale = scale_;
+  cache.raster_scale = wanted;
   cache.tint = tint;
   cache.painted_size = w.size();
   // Sizes from a layout file can be anything; nothing absurd reaches Cairo.
   if (!std::isfinite(extent.x) || !std::isfinite(extent.y) || !std::isfinite(extent.w) || !std::isfinite(extent.h))
     return;
-  const double rs = raster_scale_for(extent);
+  const double rs = raster_scale_for(extent, wanted);
   const int pw = int(std::ceil(extent.w * rs)), ph = int(std::ceil(extent.h * rs));
   if (pw <= 0 || ph <= 0) return;
   cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -143,9 +150,10 @@ void Compositor::update(Widget& w, const Walk& parent) {
     const Color tint = here.tint * Color{w.self_modulate().r, w.self_modulate().g, w.self_modulate().b, 1};
     bool repainted = false;
     if (shown && w.draws()) {
-      if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != scale_ ||
+      const double wanted = wanted_raster_scale(here.transform);
+      if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
           !(cache->tint == tint) || !(cache->painted_size == w.size())) {
-        repaint(w, tint);
+        repaint(w, tint, wanted);
         repainted = true;
       }
       Transform t = here.transform;

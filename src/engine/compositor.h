@@ -48,8 +48,11 @@ class Compositor {
   struct Walk;
   void update(Widget& w, const Walk& parent);
   void compose(cairo_t* cr, Widget& w, const Walk& parent);
-  void repaint(Widget& w, const Color& tint);
-  double raster_scale_for(const Rect& extent) const;
+  void repaint(Widget& w, const Color& tint, double wanted_scale);
+  // The scale a widget's surface is painted at: the frame's, more when it is shown enlarged,
+  // less when it would be too large to cache.
+  double wanted_raster_scale(const Transform& to_frame) const;
+  double raster_scale_for(const Rect& extent, double wanted) const;
   void add_damage(const Rect& r);
 
   cairo_surface_t* frame_ = nullptr;

@@ -20,8 +20,8 @@ struct PaintCache {
   // The local rectangle the surface covers.
   Rect extent;
   unsigned painted_version = 0;
-  // The frame scale it was painted for, and the scale the surface really has (lower for
-  // widgets too large to cache at full resolution).
+  // The scale it was painted for, and the scale the surface really has (lower for widgets
+  // too large to cache at full resolution).
   double raster_scale = 0;
   double surface_scale = 1;
   Color tint;

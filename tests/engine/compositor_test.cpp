@@ -106,6 +106,29 @@ TEST(Compositor, TintRepaintsTheSubtreeAndRemovalClearsItsArea) {
   EXPECT_EQ(pixel(s.compositor, 40, 140), 0xffffffffu);
 }
 
+TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
+  Scene s;
+  s.box.set_scale(2.4);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 125);  // 50 wide at 2.5
+  int paints = 0;
+  for (double k = 2.4; k > 1; k -= 0.05) {  // a stamp shrinking back over about 30 frames
+    s.box.set_scale(k);
+    s.frame();
+    paints += s.compositor.last_paints();
+  }
+  s.box.set_scale(1);
+  s.frame();
+  paints += s.compositor.last_paints();
+  EXPECT_LE(paints, 7);
+  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 50);
+  // Shrunk widgets keep their surface: no repaint on the way down.
+  s.box.set_scale(0.3);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+}
+
 TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   Scene s;
   Panel& clip = s.tree.root().add<Panel>();

@@ -28,6 +28,7 @@ SceneTree::SceneTree(Vec2 canvas_size) : canvas_size_(canvas_size), root_(std::m
 SceneTree::~SceneTree() {
   tweens_.clear();
   deferred_.clear();
+  retired_.clear();
   root_.reset();
 }
 
@@ -63,6 +64,7 @@ void SceneTree::queue_free(Widget& w) {
 }
 
 void SceneTree::flush_frees() {
+  retired_.clear();
   while (!free_queue_.empty()) {
     Widget* w = free_queue_.front();
     free_queue_.erase(free_queue_.begin());
@@ -145,7 +147,8 @@ Widget* SceneTree::first_in_group(const std::string& group) const {
 }
 
 bool SceneTree::is_at_rest() const {
-  return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() && !layout_dirty_;
+  return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() && retired_.empty() &&
+         !layout_dirty_;
 }
 
 // --- Pointer input ---

@@ -74,6 +74,8 @@ class SceneTree {
   void widget_exiting(Widget& w);
   void set_processing(Widget& w, bool enabled);
   void queue_free(Widget& w);
+  // Keeps a detached widget alive until the end of the frame.
+  void retire(std::unique_ptr<Widget> w) { retired_.push_back(std::move(w)); }
   void flush_frees();
   void run_processing(double dt);
   void run_tweens(double dt);
@@ -87,6 +89,7 @@ class SceneTree {
   std::unique_ptr<Widget> root_;
   std::vector<Widget*> processing_;
   std::vector<Widget*> free_queue_;
+  std::vector<std::unique_ptr<Widget>> retired_;
   std::vector<Rect> vacated_;
   std::vector<std::shared_ptr<Tween>> tweens_;
   struct Deferred {

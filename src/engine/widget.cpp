@@ -46,7 +46,10 @@ void Widget::raise_child(Widget& child) {
 }
 
 void Widget::remove_all_children() {
-  while (!children_.empty()) remove_child(*children_.back());
+  while (!children_.empty()) {
+    std::unique_ptr<Widget> gone = remove_child(*children_.back());
+    if (tree_) tree_->retire(std::move(gone));
+  }
 }
 
 Widget* Widget::child(int index) const {

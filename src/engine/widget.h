@@ -51,10 +51,13 @@ class Widget {
   T& add(Args&&... args) {
     return static_cast<T&>(add_child(std::make_unique<T>(std::forward<Args>(args)...)));
   }
-  // Detaches a child and hands it back; nullptr when it is not a child.
+  // Detaches a child and hands it back; nullptr when it is not a child. Dropping it destroys
+  // it at once: never do that to a widget whose handler may still be running.
   std::unique_ptr<Widget> remove_child(Widget& child);
   // Moves a child to the top of its siblings.
   void raise_child(Widget& child);
+  // Takes every child out at once (layout and lookups no longer see them) but destroys them
+  // only at the end of the frame, so a list can be rebuilt from a handler of one of its rows.
   void remove_all_children();
   const std::vector<std::unique_ptr<Widget>>& children() const { return children_; }
   int child_count() const { return static_cast<int>(children_.size()); }

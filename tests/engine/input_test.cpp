@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,35 @@ TEST(Input, DragOnAnIgnoringRowScrollsTheList) {
   tree.dispatch(motion(50, 20));
   tree.dispatch(release(50, 20));
   EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
+}
+
+TEST(Input, ListRebuiltFromAHandlerOfItsOwnRowIsSafe) {
+  // A tap on a card changes the game, which rebuilds the hand the card is in.
+  SceneTree tree({100, 100});
+  VBox& hand = tree.root().add<VBox>();
+  hand.set_full_rect();
+  int rebuilds = 0;
+  Connection tap;
+  std::function<void()> rebuild = [&] {
+    ++rebuilds;
+    hand.remove_all_children();
+    Button& card = hand.add<Button>("卡");
+    card.set_custom_minimum_size({100, 100});
+    tap = card.pressed.connect([&] { rebuild(); });
+  };
+  rebuild();
+  tree.update_layout();
+  Widget* first = hand.child(0);
+  tree.dispatch(press(50, 50));
+  tree.dispatch(release(50, 50));
+  EXPECT_EQ(rebuilds, 2);
+  ASSERT_EQ(hand.child_count(), 1);
+  EXPECT_NE(hand.child(0), first);
+  tree.step(0.016);  // the old card is destroyed now
+  tree.update_layout();
+  tree.dispatch(press(50, 50));
+  tree.dispatch(release(50, 50));
+  EXPECT_EQ(rebuilds, 3);
 }
 
 TEST(Input, WidgetFreedByItsOwnHandlerStaysUntilTheEndOfTheFrame) {

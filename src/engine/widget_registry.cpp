@@ -14,6 +14,7 @@
 #include "engine/panel.h"
 #include "engine/panel_container.h"
 #include "engine/screen.h"
+#include "engine/screen_shell.h"
 #include "engine/scroll_container.h"
 #include "engine/timer.h"
 
@@ -22,6 +23,7 @@ namespace cupid {
 WidgetRegistry::WidgetRegistry() {
   add<Widget>("Widget");
   add<Screen>("Screen");
+  add<ScreenShell>("ScreenShell");
   add<HBox>("HBox");
   add<VBox>("VBox");
   add<GridContainer>("Grid");

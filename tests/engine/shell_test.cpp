@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/canvas_fit.h"
+#include "engine/layout_loader.h"
 #include "engine/scene_tree.h"
 #include "engine/screen.h"
 #include "engine/screen_shell.h"
@@ -45,6 +46,12 @@ TEST_F(ShellFixture, StartRegistersMainAndShowsTheFirstScreenStretched) {
   tree.set_canvas_size({1624, 913.5});
   tree.step(0.016);
   EXPECT_EQ(shell.current_screen()->rect(), (Rect{0, 0, 1624, 913.5}));
+}
+
+TEST(ShellStart, PackagedRootLayoutIsTheShell) {
+  auto main = LayoutLoader().load("scenes/Main.json");
+  ASSERT_NE(dynamic_cast<ScreenShell*>(main.get()), nullptr);
+  EXPECT_EQ(main->name(), "Main");
 }
 
 TEST(ShellStart, OnADesktopTheCanvasFollowsTheScalingRule) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/app.h"
@@ -194,7 +196,8 @@ TEST(Offscreen, AppRendersScaledCanvasWithBarsToPng) {
   app.follow_window_size(true);
   ColorRect& back = app.tree().root().add<ColorRect>(Color::rgb(0, 1, 0));
   back.set_full_rect();
-  const auto path = (std::filesystem::temp_directory_path() / "cupid-offscreen-test.png").string();
+  const auto path =
+      (std::filesystem::temp_directory_path() / ("cupid-offscreen-" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(app.save_png(path));
   EXPECT_GT(std::filesystem::file_size(path), 0u);
   const double bar = (2100 - 1624 * 600.0 / 696) / 2;

@@ -1,5 +1,7 @@
 #pragma once
 // A throwaway package folder for tests; the shared resources point at it while it lives.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 

@@ -189,7 +189,9 @@ void SceneTree::deliver(Widget* target, PointerEvent& event) {
     auto alive = w->lifetime();
     w->on_pointer(event);
     if (!alive.expired()) w->pointer_input.emit(event);
-    if (event.accepted || alive.expired() || w->mouse_filter_ == MouseFilter::stop) return;
+    if (event.accepted || alive.expired()) return;
+    // A wheel turn goes up until someone uses it, so a list scrolls under its buttons.
+    if (w->mouse_filter_ == MouseFilter::stop && event.kind != PointerKind::wheel) return;
   }
 }
 

@@ -336,6 +336,17 @@ TEST(Input, PassingButtonLetsItsListBeDragged) {
   tree.dispatch(motion(50, 20));
   tree.dispatch(release(50, 20));
   EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
+
+  // The wheel over a button that takes presses still scrolls the list.
+  list.child(0)->set_mouse_filter(MouseFilter::stop);
+  scroll.set_scroll_vertical(0);
+  tree.update_layout();
+  PointerEvent wheel;
+  wheel.kind = PointerKind::wheel;
+  wheel.position = {50, 20};
+  wheel.wheel = {0, -1};
+  tree.dispatch(wheel);
+  EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/default_font.h"
@@ -145,6 +146,12 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
     a->start_index = static_cast<guint>(s.start);
     a->end_index = static_cast<guint>(s.end);
     pango_attr_list_insert(attrs, a);
+    if (s.kind == MarkupSpan::Kind::color && s.color.a < 1) {
+      PangoAttribute* alpha = pango_attr_foreground_alpha_new(guint16(std::max(1.0, s.color.a * 65535)));
+      alpha->start_index = a->start_index;
+      alpha->end_index = a->end_index;
+      pango_attr_list_insert(attrs, alpha);
+    }
   }
   pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);

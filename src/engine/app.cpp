@@ -1,0 +1,241 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dev_log.h"
+
+namespace cupid {
+
+namespace {
+// The longest frame step; a stall (a dragged window) must not fast-forward animations.
+constexpr double MAX_FRAME_STEP = 0.1;
+constexpr Uint32 BUSY_FRAME_MS = 16;
+}  // namespace
+
+App::App(AppOptions options)
+    : tree_(DESIGN_SIZE), pixel_width_(options.width), pixel_height_(options.height) {
+  if (options.window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      devlog::error(std::string("SDL video: ") + SDL_GetError());
+    } else {
+      SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &pixel_width_, &pixel_height_);
+        int points_w = 0, points_h = 0;
+        SDL_GetWindowSize(window_, &points_w, &points_h);
+        pixel_ratio_ = points_w > 0 ? double(pixel_width_) / points_w : 1.0;
+      }
+    }
+  }
+  apply_fit(pixel_width_, pixel_height_);
+}
+
+App::~App() {
+  if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
+  if (arrow_cursor_) SDL_FreeCursor(arrow_cursor_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  }
+}
+
+bool App::is_mobile_or_web() {
+  const std::string platform = SDL_GetPlatform();
+  return platform == "Android" || platform == "iOS" || platform == "Emscripten";
+}
+
+void App::set_minimum_window_size(int width, int height) {
+  if (window_) SDL_SetWindowMinimumSize(window_, width, height);
+}
+
+void App::set_fullscreen(bool fullscreen) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (renderer_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    window_resized(w, h);
+  }
+}
+
+void App::follow_window_size(bool follow) {
+  follow_size_ = follow;
+  apply_fit(pixel_width_, pixel_height_);
+}
+
+void App::window_resized(int width, int height) {
+  if (height <= 0 || width <= 0) return;  // minimised: nothing changes
+  pixel_width_ = width;
+  pixel_height_ = height;
+  apply_fit(width, height);
+}
+
+void App::apply_fit(int width, int height) {
+  auto fit = fit_canvas(width, height);
+  if (!fit) return;
+  if (!follow_size_) {
+    // Without the rule the design canvas is kept and scaled into the window whole.
+    fit->canvas = DESIGN_SIZE;
+    fit->scale = std::min(width / DESIGN_SIZE.x, height / DESIGN_SIZE.y);
+    fit->offset = {(width - DESIGN_SIZE.x * fit->scale) / 2, (height - DESIGN_SIZE.y * fit->scale) / 2};
+  }
+  fit_ = *fit;
+  tree_.set_canvas_size(fit_.canvas);
+  compositor_.set_frame(width, height, fit_.scale, fit_.offset);
+  tree_.mark_visual_dirty();
+}
+
+Vec2 App::window_to_canvas(double pixel_x, double pixel_y) const {
+  return {(pixel_x - fit_.offset.x) / fit_.scale, (pixel_y - fit_.offset.y) / fit_.scale};
+}
+
+void App::handle(const SDL_Event& e) {
+  PointerEvent p;
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        tree_.pointer_left();
+        update_cursor();
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        window_resized(w, h);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        compositor_.invalidate_frame();
+        tree_.mark_visual_dirty();
+      }
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as finger events
+      p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerKind::press : PointerKind::release;
+      p.button = e.button.button;
+      p.position = window_to_canvas(e.button.x * pixel_ratio_, e.button.y * pixel_ratio_);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      p.kind = PointerKind::motion;
+      p.position = window_to_canvas(e.motion.x * pixel_ratio_, e.motion.y * pixel_ratio_);
+      break;
+    case SDL_MOUSEWHEEL: {
+      p.kind = PointerKind::wheel;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      p.position = window_to_canvas(x * pixel_ratio_, y * pixel_ratio_);
+      p.wheel = {double(e.wheel.x), double(e.wheel.y)};
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      // Only the first finger is a pointer; a second one does nothing.
+      if (e.type == SDL_FINGERDOWN && touch_finger_ < 0) touch_finger_ = e.tfinger.fingerId;
+      if (e.tfinger.fingerId != touch_finger_) return;
+      p.kind = e.type == SDL_FINGERDOWN ? PointerKind::press : e.type == SDL_FINGERUP ? PointerKind::release : PointerKind::motion;
+      p.button = p.kind == PointerKind::motion ? BUTTON_NONE : BUTTON_LEFT;
+      p.touch = true;
+      p.position = window_to_canvas(e.tfinger.x * pixel_width_, e.tfinger.y * pixel_height_);
+      if (e.type == SDL_FINGERUP) touch_finger_ = -1;
+      break;
+    }
+    default:
+      return;
+  }
+  tree_.dispatch(p);
+  update_cursor();
+}
+
+void App::update_cursor() {
+  const Widget* over = tree_.hovered();
+  const CursorShape shape = over ? over->cursor_shape() : CursorShape::arrow;
+  if (shape == cursor_) return;
+  cursor_ = shape;
+  if (!window_) return;
+  SDL_Cursor*& cursor = shape == CursorShape::pointing_hand ? hand_cursor_ : arrow_cursor_;
+  if (!cursor) {
+    cursor = SDL_CreateSystemCursor(shape == CursorShape::pointing_hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+  }
+  if (cursor) SDL_SetCursor(cursor);
+}
+
+void App::present(const std::vector<Rect>& damage) {
+  if (!renderer_ || damage.empty()) return;
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, compositor_.width(),
+                                 compositor_.height());
+  } else {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    if (w != compositor_.width() || h != compositor_.height()) {
+      SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   compositor_.width(), compositor_.height());
+    }
+  }
+  if (!texture_) return;
+  cairo_surface_t* frame = compositor_.frame();
+  const unsigned char* data = cairo_image_surface_get_data(frame);
+  const int stride = cairo_image_surface_get_stride(frame);
+  for (const Rect& d : damage) {
+    const SDL_Rect r{int(d.x), int(d.y), int(d.w), int(d.h)};
+    SDL_UpdateTexture(texture_, &r, data + r.y * stride + r.x * 4, stride);
+  }
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void App::step(double dt) {
+  tree_.step(dt);
+  if (renderer_) present(compositor_.render(tree_));
+}
+
+void App::run() {
+  // Without a window there are no events to wait for: nothing would ever end the loop.
+  if (!window_) return;
+  running_ = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (running_) {
+    SDL_Event e;
+    if (tree_.is_at_rest() && !tree_.needs_composition()) {
+      // At rest: sleep until something happens.
+      if (SDL_WaitEvent(&e)) handle(e);
+      last = SDL_GetPerformanceCounter();
+    }
+    pump_events();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(MAX_FRAME_STEP, double(now - last) / double(SDL_GetPerformanceFrequency()));
+    last = now;
+    const Uint32 started = SDL_GetTicks();
+    step(dt);
+    // Without vertical sync, keep a busy loop near 60 frames a second.
+    const Uint32 spent = SDL_GetTicks() - started;
+    if (spent < BUSY_FRAME_MS && !tree_.is_at_rest()) SDL_Delay(BUSY_FRAME_MS - spent);
+  }
+}
+
+void App::pump_events() {
+  if (!window_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+bool App::save_png(const std::string& path) {
+  tree_.update_layout();
+  compositor_.render(tree_);
+  return compositor_.write_png(path);
+}
+
+}  // namespace cupid

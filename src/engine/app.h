@@ -1,0 +1,89 @@
+#pragma once
+// The program's window and frame loop. Without a window (tests, developer tools) it needs no
+// display at all: step() drives the tree and the compositor renders into memory.
+#include <memory>
+#include <string>
+
+#include "engine/canvas_fit.h"
+#include "engine/compositor.h"
+#include "engine/scene_tree.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace cupid {
+
+struct AppOptions {
+  std::string title = "实习丘比特";
+  // false: no window and no SDL video at all.
+  bool window = true;
+  // The window (or the offscreen frame) in pixels.
+  int width = int(DESIGN_SIZE.x);
+  int height = int(DESIGN_SIZE.y);
+};
+
+class App {
+ public:
+  explicit App(AppOptions options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  SceneTree& tree() { return tree_; }
+  Compositor& compositor() { return compositor_; }
+  const CanvasFit& fit() const { return fit_; }
+  bool has_window() const { return window_ != nullptr; }
+
+  // Window rules the screen shell sets at start-up.
+  void set_minimum_window_size(int width, int height);
+  void set_fullscreen(bool fullscreen);
+  // Whether the canvas follows the scaling rule on every size change (applied at once when
+  // switched on); otherwise the design canvas is kept and scaled into the window whole.
+  void follow_window_size(bool follow);
+  // A new window size in pixels (from the window, or simulated by tests and tools).
+  void window_resized(int width, int height);
+  // Mobile and web platforms keep their own stretch settings.
+  static bool is_mobile_or_web();
+
+  // One frame: the tree's step, then composition and presentation when anything changed.
+  void step(double dt);
+  // The frame loop; sleeps in the event queue whenever the tree is at rest.
+  void run();
+  // Hands every waiting window event (pointer, touch, size, quit) to the tree.
+  void pump_events();
+  void quit() { running_ = false; }
+  // Renders the current state (if it changed) and writes the frame as PNG.
+  bool save_png(const std::string& path);
+  // A point of the window, in pixels, on the canvas (bars give points outside it).
+  Vec2 window_to_canvas(double pixel_x, double pixel_y) const;
+  // The pointer's look, as the widget under it asks.
+  CursorShape cursor_shape() const { return cursor_; }
+
+ private:
+  void apply_fit(int width, int height);
+  void handle(const SDL_Event& e);
+  void present(const std::vector<Rect>& damage);
+  void update_cursor();
+
+  SceneTree tree_;
+  Compositor compositor_;
+  CanvasFit fit_;
+  int pixel_width_;
+  int pixel_height_;
+  bool follow_size_ = false;
+  bool running_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Cursor* hand_cursor_ = nullptr;
+  SDL_Cursor* arrow_cursor_ = nullptr;
+  // Window pixels per SDL window point (2 on high-density screens).
+  double pixel_ratio_ = 1;
+  long long touch_finger_ = -1;
+  CursorShape cursor_ = CursorShape::arrow;
+};
+
+}  // namespace cupid

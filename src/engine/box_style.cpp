@@ -1,0 +1,54 @@
+#include "engine/box_style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cupid {
+
+BoxStyle BoxStyle::flat(const Color& background, double radius) {
+  BoxStyle s;
+  s.kind = Kind::flat;
+  s.background = background;
+  s.set_radius(radius);
+  return s;
+}
+
+BoxStyle BoxStyle::nine_patch(std::shared_ptr<Image> texture, const Edges& patch) {
+  BoxStyle s;
+  s.kind = Kind::texture;
+  s.texture = std::move(texture);
+  s.patch = patch;
+  return s;
+}
+
+Rect BoxStyle::extent(const Rect& r) const {
+  if (kind != Kind::flat || shadow_size <= 0 || shadow_color.a <= 0) return r;
+  const Rect shadow = Rect{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h}.grown(
+      shadow_size, shadow_size, shadow_size, shadow_size);
+  return r.united(shadow);
+}
+
+void BoxStyle::paint(Painter& p, const Rect& r) const {
+  if (kind == Kind::texture) {
+    if (texture) p.draw_nine_patch(*texture, r, patch, draw_center);
+    return;
+  }
+  if (kind != Kind::flat) return;
+  if (shadow_size > 0 && shadow_color.a > 0) {
+    // A soft shadow from rings that fade outward.
+    const int rings = std::max(1, int(std::ceil(shadow_size)));
+    const Rect base{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h};
+    for (int i = rings; i >= 1; --i) {
+      const double g = shadow_size * i / rings;
+      double k[4];
+      for (int c = 0; c < 4; ++c) k[c] = radii[c] + g;
+      const double falloff = 1.0 - double(i) / (rings + 1);
+      p.fill_rounded_rect(base.grown(g, g, g, g), k, shadow_color.with_alpha(shadow_color.a * falloff * 2.0 / rings));
+    }
+  }
+  p.fill_rounded_rect(r, radii, background);
+  const double width = std::max({border.left, border.top, border.right, border.bottom});
+  if (width > 0 && border_color.a > 0) p.stroke_rounded_rect(r, radii, width, border_color);
+}
+
+}  // namespace cupid

@@ -1,0 +1,72 @@
+#pragma once
+// Turns the widget tree into a frame: repaints the caches of widgets that changed, then
+// composes the cached surfaces with their accumulated transform and opacity, only inside the
+// regions that changed. A frame at rest costs one flag test.
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+
+namespace cupid {
+
+class SceneTree;
+class Widget;
+
+class Compositor {
+ public:
+  Compositor();
+  ~Compositor();
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  // The frame in pixels, and how the canvas maps onto it (uniform scale, then offset).
+  void set_frame(int width, int height, double scale, Vec2 offset);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  double scale() const { return scale_; }
+
+  // Brings the frame up to date; the rectangles of the frame that changed (none at rest).
+  const std::vector<Rect>& render(SceneTree& tree);
+  // The frame, premultiplied ARGB32.
+  cairo_surface_t* frame() const { return frame_; }
+  bool write_png(const std::string& path) const;
+
+  // Work done by the last render() and in total: widget repaints and compositions.
+  int last_paints() const { return last_paints_; }
+  int last_composes() const { return last_composes_; }
+  long total_paints() const { return total_paints_; }
+  long total_composes() const { return total_composes_; }
+  // Forces a full repaint and composition on the next render (tests and benchmarks).
+  void invalidate_all();
+  // Forces a composition of the whole frame from the caches as they are (window exposed).
+  void invalidate_frame() { full_damage_ = true; }
+
+ private:
+  struct Walk;
+  void update(Widget& w, const Walk& parent);
+  void compose(cairo_t* cr, Widget& w, const Walk& parent);
+  void repaint(Widget& w, const Color& tint, double wanted_scale);
+  // The scale a widget's surface is painted at: the frame's, more when it is shown enlarged,
+  // less when it would be too large to cache.
+  double wanted_raster_scale(const Transform& to_frame) const;
+  double raster_scale_for(const Rect& extent, double wanted) const;
+  void add_damage(const Rect& r);
+
+  cairo_surface_t* frame_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  double scale_ = 1;
+  Vec2 offset_;
+  bool full_damage_ = true;
+  unsigned generation_ = 0;
+  std::vector<Rect> damage_;
+  int last_paints_ = 0;
+  int last_composes_ = 0;
+  long total_paints_ = 0;
+  long total_composes_ = 0;
+};
+
+}  // namespace cupid

@@ -1,0 +1,79 @@
+#include "engine/default_font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include "platform/dev_log.h"
+#include "platform/files.h"
+
+namespace cupid {
+
+namespace {
+constexpr const char* MISSING_FONT = "未找到中文字体，将使用系统回退字体";
+// One family, not a list: fontconfig's own fallback finds emoji. A Pango family list that
+// names the emoji face makes it take digits and spaces as well.
+constexpr const char* SYSTEM_FAMILY = "Noto Sans CJK SC";
+
+std::string& family_storage() {
+  static std::string family = SYSTEM_FAMILY;
+  return family;
+}
+
+std::string family_of_file(const std::string& path) {
+  FcFontSet* set = FcFontSetCreate();
+  std::string family;
+  if (FcFileScan(set, nullptr, nullptr, nullptr, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
+      set->nfont > 0) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &name) == FcResultMatch && name) {
+      family = reinterpret_cast<const char*>(name);
+    }
+  }
+  FcFontSetDestroy(set);
+  return family;
+}
+
+void refresh_pango() {
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+}
+
+// Puts the fallback right after the base face in fontconfig's fallback order for that face.
+void attach_fallback(const std::string& base, const std::string& fallback) {
+  const std::string rule =
+      "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+      "<match target=\"pattern\"><test name=\"family\"><string>" + base + "</string></test>"
+      "<edit name=\"family\" mode=\"append\" binding=\"strong\"><string>" + fallback + "</string></edit>"
+      "</match></fontconfig>";
+  FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.c_str()), FcFalse);
+  refresh_pango();
+}
+}  // namespace
+
+const std::string& default_font_family() { return family_storage(); }
+
+std::string register_font_file(const std::string& path) {
+  if (!file_exists(path)) return {};
+  const std::string family = family_of_file(path);
+  if (family.empty()) return {};
+  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) return {};
+  // Pango keeps its own view of the fonts; tell it the set grew.
+  refresh_pango();
+  return family;
+}
+
+void setup_default_font(const std::string& package_root) {
+  const std::string base_path = join_path(package_root, BASE_FONT_PATH);
+  if (!file_exists(base_path)) {
+    devlog::warning(MISSING_FONT);
+    return;
+  }
+  const std::string base = register_font_file(base_path);
+  if (base.empty()) return;
+  const std::string emoji = register_font_file(join_path(package_root, EMOJI_FONT_PATH));
+  if (!emoji.empty()) attach_fallback(base, emoji);
+  family_storage() = base;
+}
+
+}  // namespace cupid

@@ -1,0 +1,284 @@
+#include "engine/label.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/default_font.h"
+#include "engine/painter.h"
+#include "engine/property_reader.h"
+
+namespace cupid {
+
+namespace {
+// One context for all measuring. Metrics are not hinted, so a text breaks into the same lines
+// whatever the scale it is later painted at.
+PangoContext* measuring_context() {
+  static PangoContext* ctx = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(c, opts);
+    cairo_font_options_destroy(opts);
+    return c;
+  }();
+  return ctx;
+}
+
+int utf8_length(const std::string& s) {
+  return static_cast<int>(g_utf8_strlen(s.c_str(), static_cast<gssize>(s.size())));
+}
+}  // namespace
+
+Label::Label() { set_mouse_filter(MouseFilter::ignore); }
+
+Label::Label(std::string text) : Label() { set_text(std::move(text)); }
+
+Label::~Label() {
+  if (layout_) g_object_unref(layout_);
+}
+
+Markup Label::parse(const std::string& text) const { return {text, {}}; }
+
+void Label::changed() {
+  layout_width_ = -2;
+  queue_layout();
+  queue_repaint();
+}
+
+void Label::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  // Text from files may be broken UTF-8; Pango must never see that.
+  if (!g_utf8_validate(text_.c_str(), static_cast<gssize>(text_.size()), nullptr)) {
+    gchar* fixed = g_utf8_make_valid(text_.c_str(), static_cast<gssize>(text_.size()));
+    text_ = fixed;
+    g_free(fixed);
+  }
+  Markup m = parse(text_);
+  plain_ = std::move(m.plain);
+  spans_ = std::move(m.spans);
+  changed();
+}
+
+void Label::set_font_family(std::string family) {
+  if (family == family_) return;
+  family_ = std::move(family);
+  changed();
+}
+
+void Label::set_font_size(double px) {
+  if (px == font_size_) return;
+  font_size_ = px;
+  changed();
+}
+
+void Label::set_font_weight(int weight) {
+  if (weight == weight_) return;
+  weight_ = weight;
+  changed();
+}
+
+void Label::set_color(const Color& c) {
+  if (c == color_) return;
+  color_ = c;
+  queue_repaint();
+}
+
+void Label::set_align(HAlign h, VAlign v) {
+  if (h == h_align_ && v == v_align_) return;
+  h_align_ = h;
+  v_align_ = v;
+  changed();
+}
+
+void Label::set_wrap(Wrap wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  changed();
+}
+
+void Label::set_line_spacing(double px) {
+  if (px == line_spacing_) return;
+  line_spacing_ = px;
+  changed();
+}
+
+void Label::set_visible_characters(int count) {
+  if (count < 0) count = -1;
+  if (count == visible_chars_) return;
+  visible_chars_ = count;
+  queue_repaint();
+}
+
+int Label::character_count() const { return utf8_length(plain_); }
+
+void Label::configure(PangoLayout* layout, double width, int visible) const {
+  std::string shown = plain_;
+  if (visible >= 0 && visible < character_count()) {
+    const char* end = g_utf8_offset_to_pointer(plain_.c_str(), visible);
+    shown = plain_.substr(0, static_cast<size_t>(end - plain_.c_str()));
+  }
+  pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));
+
+  PangoFontDescription* desc = pango_font_description_from_string(
+      (family_.empty() ? default_font_family() : family_).c_str());
+  pango_font_description_set_absolute_size(desc, (font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) * PANGO_SCALE);
+  pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight_));
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+
+  PangoAttrList* attrs = pango_attr_list_new();
+  for (const MarkupSpan& s : spans_) {
+    PangoAttribute* a = nullptr;
+    switch (s.kind) {
+      case MarkupSpan::Kind::color:
+        a = pango_attr_foreground_new(guint16(s.color.r * 65535), guint16(s.color.g * 65535), guint16(s.color.b * 65535));
+        break;
+      case MarkupSpan::Kind::bold: a = pango_attr_weight_new(PANGO_WEIGHT_BOLD); break;
+      case MarkupSpan::Kind::italic: a = pango_attr_style_new(PANGO_STYLE_ITALIC); break;
+      case MarkupSpan::Kind::underline: a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); break;
+      case MarkupSpan::Kind::strike: a = pango_attr_strikethrough_new(TRUE); break;
+      case MarkupSpan::Kind::font_size: a = pango_attr_size_new_absolute(int(s.size * PANGO_SCALE)); break;
+    }
+    a->start_index = static_cast<guint>(s.start);
+    a->end_index = static_cast<guint>(s.end);
+    pango_attr_list_insert(attrs, a);
+    if (s.kind == MarkupSpan::Kind::color && s.color.a < 1) {
+      PangoAttribute* alpha = pango_attr_foreground_alpha_new(guint16(std::max(1.0, s.color.a * 65535)));
+      alpha->start_index = a->start_index;
+      alpha->end_index = a->end_index;
+      pango_attr_list_insert(attrs, alpha);
+    }
+  }
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+
+  pango_layout_set_spacing(layout, int(line_spacing_ * PANGO_SCALE));
+  if (wrap_ == Wrap::word && width > 0) {
+    pango_layout_set_width(layout, int(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, h_align_ == HAlign::left     ? PANGO_ALIGN_LEFT
+                                       : h_align_ == HAlign::center ? PANGO_ALIGN_CENTER
+                                                                    : PANGO_ALIGN_RIGHT);
+  } else {
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+  }
+}
+
+PangoLayout* Label::measuring_layout(double width) const {
+  if (!layout_) layout_ = pango_layout_new(measuring_context());
+  if (width != layout_width_) {
+    configure(layout_, width, -1);
+    layout_width_ = width;
+  }
+  return layout_;
+}
+
+Vec2 Label::measure(double width) const {
+  if (plain_.empty()) return {0, 0};
+  PangoRectangle logical;
+  pango_layout_get_extents(measuring_layout(width), nullptr, &logical);
+  return {std::ceil(double(logical.width) / PANGO_SCALE), std::ceil(double(logical.height) / PANGO_SCALE)};
+}
+
+int Label::line_count() const {
+  if (plain_.empty()) return 0;
+  return pango_layout_get_line_count(measuring_layout(wrap_ == Wrap::word ? size().x : -1));
+}
+
+std::vector<std::string> Label::lines(double width) const {
+  std::vector<std::string> out;
+  if (plain_.empty()) return out;
+  PangoLayout* layout = measuring_layout(wrap_ == Wrap::word ? width : -1);
+  const char* text = pango_layout_get_text(layout);
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(l->data);
+    out.emplace_back(text + line->start_index, static_cast<size_t>(line->length));
+  }
+  return out;
+}
+
+Vec2 Label::content_minimum_size() const {
+  if (plain_.empty()) {
+    // An empty label keeps one line's height so rows do not jump when text arrives.
+    return {0, std::ceil((font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) * 1.2)};
+  }
+  if (wrap_ == Wrap::none) return measure(-1);
+  // A wrapping label takes any width; its height follows the width it was given.
+  const double width = size().x;
+  return {0, measure(width > 0 ? width : -1).y};
+}
+
+void Label::on_resized() {
+  // The wrapped height depends on the width: ask for another layout pass.
+  if (wrap_ == Wrap::word) queue_layout();
+}
+
+void Label::draw_text(Painter& painter, const Color& color) const {
+  cairo_t* cr = painter.cairo();
+  const double width = wrap_ == Wrap::word ? size().x : -1;
+  const Vec2 full = measure(width);
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  cairo_font_options_t* opts = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout), opts);
+  cairo_font_options_destroy(opts);
+  configure(layout, width, visible_chars_);
+  pango_layout_context_changed(layout);
+
+  double x = 0, y = 0;
+  if (wrap_ == Wrap::none) {
+    const double slack = size().x - full.x;
+    x = h_align_ == HAlign::center ? slack / 2 : h_align_ == HAlign::right ? slack : 0;
+  }
+  const double vslack = size().y - full.y;
+  y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+  cairo_move_to(cr, std::round(x), std::round(y));
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+bool Label::set_property(std::string_view key, const Value& v, PropertyReader& in) {
+  if (key == "text") {
+    std::string t;
+    if (in.text(v, t)) set_text(t);
+  } else if (key == "font") {
+    std::string f;
+    if (in.text(v, f)) set_font_family(f);
+  } else if (key == "font_size") {
+    double s;
+    if (in.number(v, s)) set_font_size(s);
+  } else if (key == "weight") {
+    int w;
+    if (in.integer(v, w)) set_font_weight(w);
+  } else if (key == "color") {
+    Color c;
+    if (in.color(v, c)) set_color(c);
+  } else if (key == "align") {
+    int i;
+    if (in.choice(v, {"left", "center", "right"}, i)) set_align(HAlign(i), v_align_);
+  } else if (key == "valign") {
+    int i;
+    if (in.choice(v, {"top", "center", "bottom"}, i)) set_align(h_align_, VAlign(i));
+  } else if (key == "wrap") {
+    bool b;
+    if (in.flag(v, b)) set_wrap(b ? Wrap::word : Wrap::none);
+  } else if (key == "line_spacing") {
+    double s;
+    if (in.number(v, s)) set_line_spacing(s);
+  } else if (key == "visible_characters") {
+    int n;
+    if (in.integer(v, n)) set_visible_characters(n);
+  } else {
+    return Widget::set_property(key, v, in);
+  }
+  return true;
+}
+
+}  // namespace cupid

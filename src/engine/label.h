@@ -1,0 +1,99 @@
+#pragma once
+// A text: size, weight, colour, alignment, wrapping (Chinese line breaking through Pango),
+// extra line spacing and a count of visible characters for typing effects.
+#include <string>
+
+#include "engine/markup.h"
+#include "engine/widget.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace cupid {
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, center, bottom };
+// none: one line per paragraph; word: break between words (and between Chinese
+// characters), breaking a word only when it alone is too long.
+enum class Wrap { none, word };
+
+class Label : public Widget {
+ public:
+  Label();
+  explicit Label(std::string text);
+  ~Label() override;
+  std::string_view class_name() const override { return "Label"; }
+
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);
+  // Pango family list; empty uses the default font.
+  void set_font_family(std::string family);
+  double font_size() const { return font_size_; }
+  void set_font_size(double px);
+  // CSS-style weight: 400 regular, 700 bold.
+  void set_font_weight(int weight);
+  const Color& color() const { return color_; }
+  void set_color(const Color& c);
+  void set_align(HAlign h, VAlign v = VAlign::top);
+  void set_wrap(Wrap wrap);
+  void set_line_spacing(double px);
+  // How many characters show; -1 shows all. The layout always measures the whole text, so
+  // typing a line never moves what is already shown.
+  int visible_characters() const { return visible_chars_; }
+  void set_visible_characters(int count);
+  // Characters of the shown text (markup excluded).
+  int character_count() const;
+  // Size of the whole text laid out at a given width (no wrapping for width <= 0).
+  Vec2 measure(double width) const;
+  // Number of lines at the current width.
+  int line_count() const;
+  // The text of each line as laid out at a width (no wrapping for width <= 0).
+  std::vector<std::string> lines(double width) const;
+
+  // Paints the text in a colour at the label's current size (for widgets that draw a label
+  // of their own, such as a button's caption).
+  void draw_text(Painter& painter, const Color& color) const;
+
+  bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
+
+ protected:
+  Vec2 content_minimum_size() const override;
+  bool draws() const override { return !plain_.empty(); }
+  void paint(Painter& painter) const override { draw_text(painter, color_); }
+  void on_resized() override;
+  // Rich texts turn their markup into plain text and spans.
+  virtual Markup parse(const std::string& text) const;
+
+ private:
+  void changed();
+  // Fills a layout with the text, spans, font and wrapping at the given width.
+  void configure(PangoLayout* layout, double width, int visible) const;
+  PangoLayout* measuring_layout(double width) const;
+
+  std::string text_;
+  std::string plain_;
+  std::vector<MarkupSpan> spans_;
+  std::string family_;
+  double font_size_ = 0;
+  int weight_ = 400;
+  Color color_ = Color::rgb(1, 1, 1);
+  HAlign h_align_ = HAlign::left;
+  VAlign v_align_ = VAlign::top;
+  Wrap wrap_ = Wrap::none;
+  double line_spacing_ = 0;
+  int visible_chars_ = -1;
+  mutable PangoLayout* layout_ = nullptr;
+  mutable double layout_width_ = -2;
+};
+
+// A label that understands colour markup.
+class RichLabel : public Label {
+ public:
+  RichLabel() = default;
+  explicit RichLabel(std::string text) { set_text(std::move(text)); }
+  std::string_view class_name() const override { return "RichLabel"; }
+
+ protected:
+  Markup parse(const std::string& text) const override { return parse_markup(text); }
+};
+
+}  // namespace cupid

@@ -1,0 +1,38 @@
+#pragma once
+// What the compositor remembers of one widget: its painted surface and where it last stood.
+#include <cairo.h>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+
+namespace cupid {
+
+struct PaintCache {
+  PaintCache() = default;
+  PaintCache(const PaintCache&) = delete;
+  PaintCache& operator=(const PaintCache&) = delete;
+  ~PaintCache() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+
+  // The widget's own drawing, rasterized at `raster_scale` pixels per canvas unit.
+  cairo_surface_t* surface = nullptr;
+  // The local rectangle the surface covers.
+  Rect extent;
+  unsigned painted_version = 0;
+  // The scale it was painted for, and the scale the surface really has (lower for widgets
+  // too large to cache at full resolution).
+  double raster_scale = 0;
+  double surface_scale = 1;
+  Color tint;
+  Vec2 painted_size;
+
+  // As composed last time: map to frame pixels, opacity, shown, bounds in frame pixels.
+  Transform transform;
+  double alpha = 1;
+  bool shown = false;
+  Rect bounds;
+  Rect clip;
+};
+
+}  // namespace cupid

@@ -1,0 +1,111 @@
+#pragma once
+// The live widget tree and its frame: processing, tweens, deferred calls, deferred removal,
+// layout and pointer dispatch. Needs no window, so tests drive it with step().
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/pointer_event.h"
+#include "engine/widget.h"
+
+namespace cupid {
+
+class Tween;
+
+class SceneTree {
+ public:
+  explicit SceneTree(Vec2 canvas_size = {1624, 750});
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  // The root widget; it always covers the canvas.
+  Widget& root() { return *root_; }
+  Vec2 canvas_size() const { return canvas_size_; }
+  void set_canvas_size(Vec2 size);
+
+  // One frame: deferred calls, processing, tweens, removals, then layout.
+  void step(double dt);
+  // Lays out what changed; step() does this, tests may call it after building a tree.
+  void update_layout();
+  // Seconds advanced by step() since the tree was made.
+  double time() const { return time_; }
+  // Frames stepped so far.
+  long frame() const { return frame_; }
+
+  // A pointer event in canvas coordinates, dispatched at once.
+  void dispatch(PointerEvent event);
+  // The topmost widget under a canvas point that takes pointer input.
+  Widget* hit_test(Vec2 canvas_point) const;
+  Widget* hovered() const { return hovered_; }
+  // The pointer left the window: nothing is hovered any more.
+  void pointer_left() { set_hovered(nullptr); }
+  Widget* captured() const { return capture_; }
+
+  // A tween driven by this tree; bound to the owner when one is given.
+  std::shared_ptr<Tween> create_tween(Widget* owner = nullptr);
+  // Runs fn on the next frame, unless the owner is gone by then.
+  void call_next_frame(Widget* owner, std::function<void()> fn);
+  // Runs fn after the given seconds of frame time, unless the owner is gone by then.
+  std::shared_ptr<Tween> call_after(double seconds, Widget* owner, std::function<void()> fn);
+
+  // Named groups: the screen shell registers itself as "main" and screens find it so.
+  void add_to_group(const std::string& group, Widget& widget);
+  Widget* first_in_group(const std::string& group) const;
+
+  // Nothing runs by itself (no processing widget, tween, timer, deferred call or pending
+  // layout): until the next input, frames would change nothing.
+  bool is_at_rest() const;
+  // Something on screen may have changed since the last composition.
+  bool needs_composition() const { return visual_dirty_; }
+  void clear_visual_dirty() { visual_dirty_ = false; }
+  void mark_visual_dirty() { visual_dirty_ = true; }
+  void mark_layout_dirty() { layout_dirty_ = true; visual_dirty_ = true; }
+  // Frame areas that widgets which left the tree were last shown in.
+  std::vector<Rect> take_vacated() { return std::exchange(vacated_, {}); }
+
+ private:
+  friend class Widget;
+  void widget_entered(Widget& w);
+  void widget_exiting(Widget& w);
+  void set_processing(Widget& w, bool enabled);
+  void queue_free(Widget& w);
+  // Keeps a detached widget alive until the end of the frame.
+  void retire(std::unique_ptr<Widget> w) { retired_.push_back(std::move(w)); }
+  void flush_frees();
+  void run_processing(double dt);
+  void run_tweens(double dt);
+  void run_deferred();
+  void set_hovered(Widget* w);
+  // Hands the event to the widget and up its parents while the filters allow.
+  void deliver(Widget* target, PointerEvent& event);
+  Widget* hit_in(Widget& w, const Transform& parent_to_canvas, Vec2 p) const;
+
+  Vec2 canvas_size_;
+  std::unique_ptr<Widget> root_;
+  std::vector<Widget*> processing_;
+  std::vector<Widget*> free_queue_;
+  std::vector<std::unique_ptr<Widget>> retired_;
+  std::vector<Rect> vacated_;
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  struct Deferred {
+    std::weak_ptr<void> owner;
+    bool owned;
+    std::function<void()> fn;
+  };
+  std::vector<Deferred> deferred_;
+  std::map<std::string, std::vector<Widget*>> groups_;
+  Widget* hovered_ = nullptr;
+  Widget* capture_ = nullptr;
+  int buttons_down_ = 0;
+  bool layout_dirty_ = true;
+  bool visual_dirty_ = true;
+  double time_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace cupid

@@ -1,0 +1,44 @@
+#pragma once
+// The root of the user interface: holds exactly one full screen at a time and changes
+// screens when asked. Screens find it as the widget registered under "main".
+#include <memory>
+#include <string_view>
+
+#include "engine/widget.h"
+
+namespace cupid {
+
+class App;
+class SceneTree;
+
+class ScreenShell : public Widget {
+ public:
+  static constexpr const char* START = "scenes/StartScreen.json";
+  static constexpr const char* SETUP = "scenes/SetupScreen.json";
+  static constexpr const char* GAME = "scenes/GameScreen.json";
+  static constexpr const char* ENDING = "scenes/EndingScreen.json";
+  static constexpr const char* LOOKUP_NAME = "main";
+
+  ScreenShell();
+  std::string_view class_name() const override { return "ScreenShell"; }
+
+  // Start-up, once the shell is in the tree: the "main" registration, the window's minimum
+  // size, full screen and the scaling rule (on desktops), then the first screen. Without an
+  // app (tests) the window steps are skipped.
+  void start(App* app, std::string_view first_screen = START);
+
+  // Replaces the current screen (removed at the end of the frame) by one built from the
+  // layout, stretched over the shell, then hands it the data if it is a Screen.
+  void show_screen(std::string_view path, const Value& data = empty_object());
+  // The screen shown, or nullptr before the first change or after a failed one.
+  Widget* current_screen() const;
+
+  // The shell registered under "main", or nullptr.
+  static ScreenShell* find(SceneTree& tree);
+
+ private:
+  Widget* current_ = nullptr;
+  std::weak_ptr<void> current_alive_;
+};
+
+}  // namespace cupid

@@ -1,0 +1,109 @@
+#include "engine/scroll_container.h"
+
+#include <algorithm>
+
+#include "engine/property_reader.h"
+
+namespace cupid {
+
+namespace {
+// Pixels a finger moves before a press on the list becomes a drag of the list.
+constexpr double DRAG_THRESHOLD = 10;
+// Pixels per wheel step.
+constexpr double WHEEL_STEP = 60;
+}  // namespace
+
+ScrollContainer::ScrollContainer() {
+  set_clip_contents(true);
+  set_mouse_filter(MouseFilter::stop);
+}
+
+Vec2 ScrollContainer::content_size() const {
+  Vec2 out;
+  for (Widget* c : shown_children()) {
+    const Vec2 m = c->minimum_size();
+    out = {std::max(out.x, m.x), std::max(out.y, m.y)};
+  }
+  return out;
+}
+
+Vec2 ScrollContainer::content_minimum_size() const {
+  // Along a scrolling axis the content can be any size; across it, it must fit.
+  const Vec2 c = content_size();
+  return {horizontal_ ? 0 : c.x, vertical_ ? 0 : c.y};
+}
+
+Vec2 ScrollContainer::max_scroll() const {
+  const Vec2 c = content_size();
+  return {horizontal_ ? std::max(0.0, c.x - size().x) : 0, vertical_ ? std::max(0.0, c.y - size().y) : 0};
+}
+
+void ScrollContainer::set_scroll(Vec2 offset) {
+  const Vec2 limit = max_scroll();
+  const Vec2 clamped{std::clamp(offset.x, 0.0, limit.x), std::clamp(offset.y, 0.0, limit.y)};
+  if (clamped == scroll_) return;
+  scroll_ = clamped;
+  queue_layout();
+}
+
+void ScrollContainer::set_horizontal_enabled(bool enabled) {
+  horizontal_ = enabled;
+  queue_layout();
+}
+
+void ScrollContainer::set_vertical_enabled(bool enabled) {
+  vertical_ = enabled;
+  queue_layout();
+}
+
+void ScrollContainer::layout_children() {
+  const Vec2 c = content_size();
+  const Vec2 inner{horizontal_ ? std::max(c.x, size().x) : size().x, vertical_ ? std::max(c.y, size().y) : size().y};
+  // Content may have shrunk: keep the offset within reach.
+  const Vec2 limit = max_scroll();
+  scroll_ = {std::min(scroll_.x, limit.x), std::min(scroll_.y, limit.y)};
+  for (Widget* child : shown_children()) fit_child(*child, {-scroll_.x, -scroll_.y, inner.x, inner.y});
+}
+
+void ScrollContainer::on_pointer(PointerEvent& e) {
+  switch (e.kind) {
+    case PointerKind::wheel:
+      set_scroll(scroll_ - Vec2{e.wheel.x, e.wheel.y} * WHEEL_STEP);
+      e.accept();
+      break;
+    case PointerKind::press:
+      if (e.button != BUTTON_LEFT) break;
+      pressing_ = true;
+      dragging_ = false;
+      press_at_ = e.position;
+      scroll_at_press_ = scroll_;
+      break;
+    case PointerKind::motion:
+      if (!pressing_) break;
+      if (!dragging_ && (e.position - press_at_).length() > DRAG_THRESHOLD) dragging_ = true;
+      if (dragging_) {
+        set_scroll(scroll_at_press_ - (e.position - press_at_));
+        e.accept();
+      }
+      break;
+    case PointerKind::release:
+      if (e.button != BUTTON_LEFT) break;
+      if (dragging_) e.accept();
+      pressing_ = dragging_ = false;
+      break;
+  }
+}
+
+bool ScrollContainer::set_property(std::string_view key, const Value& v, PropertyReader& in) {
+  bool b;
+  if (key == "horizontal") {
+    if (in.flag(v, b)) set_horizontal_enabled(b);
+  } else if (key == "vertical") {
+    if (in.flag(v, b)) set_vertical_enabled(b);
+  } else {
+    return Container::set_property(key, v, in);
+  }
+  return true;
+}
+
+}  // namespace cupid

@@ -1,0 +1,211 @@
+// Cached painting: only widgets that changed are repainted, only changed regions are
+// composed, and a frame at rest does no work at all.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app.h"
+#include "engine/color_rect.h"
+#include "engine/compositor.h"
+#include "engine/label.h"
+#include "engine/layout_loader.h"
+#include "engine/paint_cache.h"
+#include "engine/panel.h"
+#include "engine/scene_tree.h"
+#include "platform/dev_log.h"
+
+namespace cupid {
+namespace {
+
+uint32_t pixel(const Compositor& c, int x, int y) {
+  cairo_surface_t* f = c.frame();
+  const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(f) + y * cairo_image_surface_get_stride(f));
+  return row[x];
+}
+
+struct Scene {
+  SceneTree tree{{400, 300}};
+  Compositor compositor;
+  ColorRect& back = tree.root().add<ColorRect>(Color::rgb(1, 1, 1));
+  Label& a = tree.root().add<Label>("甲");
+  Label& b = tree.root().add<Label>("乙");
+  ColorRect& box = tree.root().add<ColorRect>(Color::rgb(1, 0, 0));
+  Scene() {
+    back.set_full_rect();
+    a.set_offsets(10, 10, 110, 50);
+    b.set_offsets(200, 10, 300, 50);
+    box.set_offsets(100, 200, 150, 250);
+    compositor.set_frame(400, 300, 1, {});
+    tree.update_layout();
+    compositor.render(tree);
+  }
+  const std::vector<Rect>& frame() {
+    tree.step(0.016);
+    return compositor.render(tree);
+  }
+};
+
+TEST(Compositor, FrameAtRestPaintsAndComposesNothing) {
+  Scene s;
+  EXPECT_EQ(s.compositor.last_paints(), 4);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(s.frame().empty());
+    EXPECT_EQ(s.compositor.last_paints(), 0);
+    EXPECT_EQ(s.compositor.last_composes(), 0);
+  }
+  // Setting a property to the value it has changes nothing either.
+  s.a.set_text("甲");
+  s.box.set_opacity(1);
+  EXPECT_TRUE(s.frame().empty());
+}
+
+TEST(Compositor, ChangedLabelIsTheOnlyRepaintAndTheOnlyDamage) {
+  Scene s;
+  s.a.set_text("甲乙丙");
+  const auto damage = s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(s.compositor.last_composes(), 1);
+  ASSERT_EQ(damage.size(), 1u);
+  EXPECT_EQ(damage[0], s.a.rect());
+}
+
+TEST(Compositor, MovingFadingAndHidingRecomposeWithoutRepainting) {
+  Scene s;
+  s.box.set_position({300, 200});
+  auto damage = s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+  ASSERT_EQ(damage.size(), 2u);  // where it was and where it is
+  EXPECT_EQ(pixel(s.compositor, 120, 220), 0xffffffffu);
+  EXPECT_EQ(pixel(s.compositor, 320, 220), 0xffff0000u);
+
+  s.box.set_opacity(0.5);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+  EXPECT_EQ(pixel(s.compositor, 320, 220), 0xffff7f7fu);
+
+  s.box.hide();
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+  EXPECT_EQ(pixel(s.compositor, 320, 220), 0xffffffffu);
+}
+
+TEST(Compositor, TintRepaintsTheSubtreeAndRemovalClearsItsArea) {
+  Scene s;
+  Panel& holder = s.tree.root().add<Panel>();
+  holder.set_offsets(0, 100, 80, 180);
+  ColorRect& inner = holder.add<ColorRect>(Color::rgb(1, 1, 1));
+  inner.set_full_rect();
+  s.frame();
+  holder.set_modulate(Color::rgb(0.5, 0.5, 0.5));
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);  // the inner rect; the empty panel draws nothing
+  EXPECT_EQ(pixel(s.compositor, 40, 140), 0xff808080u);
+  holder.queue_free();
+  s.frame();
+  EXPECT_EQ(pixel(s.compositor, 40, 140), 0xffffffffu);
+}
+
+TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
+  Scene s;
+  s.box.set_scale(2.4);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 125);  // 50 wide at 2.5
+  int paints = 0;
+  for (double k = 2.4; k > 1; k -= 0.05) {  // a stamp shrinking back over about 30 frames
+    s.box.set_scale(k);
+    s.frame();
+    paints += s.compositor.last_paints();
+  }
+  s.box.set_scale(1);
+  s.frame();
+  paints += s.compositor.last_paints();
+  EXPECT_LE(paints, 7);
+  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 50);
+  // Shrunk widgets keep their surface: no repaint on the way down.
+  s.box.set_scale(0.3);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+}
+
+TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
+  Scene s;
+  Panel& clip = s.tree.root().add<Panel>();
+  clip.set_offsets(0, 0, 50, 50);
+  clip.set_clip_contents(true);
+  ColorRect& wide = clip.add<ColorRect>(Color::rgb(0, 0, 1));
+  wide.set_offsets(0, 0, 100, 100);
+  s.frame();
+  EXPECT_EQ(pixel(s.compositor, 25, 25), 0xff0000ffu);
+  EXPECT_EQ(pixel(s.compositor, 75, 75), 0xffffffffu);
+}
+
+TEST(Compositor, VisibleCharactersLimitWhatIsDrawn) {
+  Scene s;
+  s.a.set_text("一二三四");
+  s.a.set_color(Color::rgb(0, 0, 0));
+  s.a.set_offsets(0, 100, 400, 160);
+  auto ink = [&](int from_x, int to_x) {
+    int dark = 0;
+    for (int y = 100; y < 150; ++y)
+      for (int x = from_x; x < to_x; ++x) dark += (pixel(s.compositor, x, y) & 0xff) < 128;
+    return dark;
+  };
+  s.frame();
+  const double half = s.a.measure(-1).x / 2;
+  EXPECT_GT(ink(int(half), int(2 * half)), 50);
+  s.a.set_visible_characters(2);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_GT(ink(0, int(half)), 50);
+  EXPECT_EQ(ink(int(half) + 1, int(2 * half)), 0);
+}
+
+TEST(Compositor, AbsurdSizesFromLayoutsNeitherCrashNorAllocateWildly) {
+  Scene s;
+  ColorRect& huge = s.tree.root().add<ColorRect>(Color::rgb(0, 1, 0));
+  huge.set_custom_minimum_size({1e12, 1e12});
+  ColorRect& far = s.tree.root().add<ColorRect>(Color::rgb(0, 1, 0));
+  far.set_offsets(1e300, 1e300, 1e300, 1e300);
+  s.frame();
+  EXPECT_LE(cairo_image_surface_get_width(huge.paint_cache().surface), 4096);
+  EXPECT_EQ(far.paint_cache().surface, nullptr);
+}
+
+TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {
+  devlog::Capture log;
+  App app(AppOptions{.window = false});
+  std::unique_ptr<Widget> sample = LayoutLoader().load("scenes/dev/sample.json");
+  ASSERT_NE(sample, nullptr);
+  app.tree().root().add_child(std::move(sample)).set_full_rect();
+  app.step(0);
+  app.compositor().render(app.tree());
+  EXPECT_GT(app.compositor().last_paints(), 20);
+  EXPECT_TRUE(app.tree().is_at_rest());
+  app.step(1.0 / 60);
+  EXPECT_TRUE(app.compositor().render(app.tree()).empty());
+  for (const auto& line : log.lines()) EXPECT_EQ(line.level, devlog::Level::warning) << line.text;
+}
+
+TEST(Offscreen, AppRendersScaledCanvasWithBarsToPng) {
+  // 2100 x 600 is wider than 21:9: a 1624 x 696 canvas, scaled to 600 high, centred.
+  App app(AppOptions{.window = false, .width = 2100, .height = 600});
+  app.follow_window_size(true);
+  ColorRect& back = app.tree().root().add<ColorRect>(Color::rgb(0, 1, 0));
+  back.set_full_rect();
+  const auto path =
+      (std::filesystem::temp_directory_path() / ("cupid-offscreen-" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(app.save_png(path));
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+  const double bar = (2100 - 1624 * 600.0 / 696) / 2;
+  EXPECT_EQ(pixel(app.compositor(), int(bar) - 2, 300), 0xff000000u);
+  EXPECT_EQ(pixel(app.compositor(), int(bar) + 2, 300), 0xff00ff00u);
+  EXPECT_EQ(pixel(app.compositor(), 1050, 599), 0xff00ff00u);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace cupid

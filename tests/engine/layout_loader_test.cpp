@@ -1,0 +1,146 @@
+// Layout files: building, instancing, custom classes, unique-name lookup, and untrusted input
+// that must be reported without a crash.
+#include <gtest/gtest.h>
+
+#include "engine/box_container.h"
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/layout_loader.h"
+#include "engine/panel.h"
+#include "engine/resources.h"
+#include "engine/scene_tree.h"
+#include "engine/widget_registry.h"
+#include "platform/dev_log.h"
+#include "temp_package.h"
+
+namespace cupid {
+namespace {
+
+// A widget class of a higher layer, used as a layout root.
+class TagWidget : public Widget {
+ public:
+  std::string_view class_name() const override { return "TagWidget"; }
+  bool ready = false;
+
+ protected:
+  void on_ready() override { ready = find<Label>("Title") != nullptr; }
+};
+
+TEST(LayoutFiles, BuildTreesWithPropertiesInstancesAndCustomRoots) {
+  testing::TempPackage package;
+  WidgetRegistry::shared().add<TagWidget>("TagWidget");
+  package.write("scenes/ui_parts/event_tag.json", R"({
+    "type": "TagWidget", "name": "EventTag", "min_size": [270, 76],
+    "children": [{"type": "Label", "name": "Title", "text": "原文", "font_size": 24, "color": "#3E4967"}]})");
+  package.write("scenes/Board.json", R"({
+    "type": "VBox", "name": "Board", "anchors": "full", "separation": 8,
+    "children": [
+      {"instance": "scenes/ui_parts/event_tag.json", "name": "First"},
+      {"instance": "scenes/ui_parts/event_tag.json", "name": "Second", "visible": false},
+      {"type": "Button", "name": "OkBtn", "text": "确认",
+       "style_normal": {"bg": "#FFD36E", "radius": 16, "margins": [14, 8, 14, 8]}}
+    ]})");
+  devlog::Capture log;
+  LayoutLoader loader;
+  std::unique_ptr<Widget> board = loader.load("scenes/Board.json");
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(board->class_name(), "VBox");
+  EXPECT_DOUBLE_EQ(static_cast<VBox&>(*board).separation(), 8);
+  auto* first = board->find<TagWidget>("First");
+  auto* second = board->find<TagWidget>("Second");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(second->visible());
+  EXPECT_EQ(first->custom_minimum_size(), (Vec2{270, 76}));
+  EXPECT_EQ(first->find<Label>("Title")->text(), "原文");
+  EXPECT_EQ(first->layout_path(), "scenes/ui_parts/event_tag.json");
+  auto* ok = board->find<Button>("OkBtn");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "确认");
+  EXPECT_DOUBLE_EQ(ok->style(ButtonState::normal).radii[0], 16);
+
+  // Start-up code runs when the tree goes live, with its widgets in place.
+  SceneTree tree;
+  tree.root().add_child(std::move(board));
+  EXPECT_TRUE(first->ready);
+}
+
+TEST(LayoutFiles, MissingNameIsReportedWithTheLayoutAndTheName) {
+  testing::TempPackage package;
+  package.write("scenes/Dialog.json", R"({"type": "Panel", "name": "Card", "children": [{"type": "Label", "name": "OkBtn"}]})");
+  auto card = LayoutLoader().load("scenes/Dialog.json");
+  ASSERT_NE(card, nullptr);
+  devlog::Capture log;
+  EXPECT_EQ(card->find("TitleLabel"), nullptr);
+  EXPECT_EQ(card->find<Button>("OkBtn"), nullptr);  // there, but not a button
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].level, devlog::Level::error);
+  EXPECT_TRUE(log.contains("scenes/Dialog.json"));
+  EXPECT_TRUE(log.contains("TitleLabel"));
+  EXPECT_TRUE(log.contains("OkBtn has the wrong type"));
+  log.clear();
+  EXPECT_EQ(card->find_path<Label>("OkBtn"), card->find("OkBtn"));
+  EXPECT_EQ(card->find_path("OkBtn/Deeper"), nullptr);
+  EXPECT_EQ(card->find_path(""), nullptr);
+  EXPECT_TRUE(log.contains("no widget named OkBtn/Deeper"));
+}
+
+TEST(LayoutFiles, UntrustedFilesAreReportedAndNeverCrash) {
+  testing::TempPackage package;
+  struct Case {
+    std::string text;
+    bool builds;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {"{\"type\": \"Panel\", ", false, "not valid JSON"},
+      {"[1, 2, 3]", false, "the root is not a node"},
+      {std::string(300, '[') + std::string(300, ']'), false, "not valid JSON"},
+      {R"({"type": "NoSuchWidget", "name": "X"})", true, "unknown widget type NoSuchWidget"},
+      {R"({"type": "Label", "name": "X", "font_size": "big"})", true, "font_size: expected a number"},
+      {R"({"type": "Label", "name": "X", "color": "#GGHHII"})", true, "expected a colour"},
+      {R"({"type": "Label", "name": "X", "anchors": "sideways"})", true, "unknown anchor preset"},
+      {R"({"type": "Label", "name": "X", "bogus": 1})", true, "bogus: not a property of Label"},
+      {R"({"type": "VBox", "name": "X", "children": {"a": 1}})", true, "expected a list of nodes"},
+      {R"({"type": "VBox", "name": "X", "children": [3, {"type": "Label"}]})", true, "a child is not a node"},
+      {R"({"type": "Panel", "name": "X", "style": {"bg": 5, "radius": [1, 2]}})", true, "expected a colour"},
+      {R"({"type": "Widget", "children": [{"instance": "../../etc/passwd"}]})", true, "cannot instance ../../etc/passwd"},
+      {R"({"type": "Widget", "children": [{"instance": "scenes/Self.json"}]})", true, "includes itself"},
+      {R"({"type": "Button", "name": "X", "text": 42})", true, "text: expected a text"},
+  };
+  for (const Case& c : cases) {
+    package.write("scenes/Self.json", c.text);
+    devlog::Capture log;
+    auto w = LayoutLoader().load("scenes/Self.json");
+    EXPECT_EQ(w != nullptr, c.builds) << c.text;
+    EXPECT_TRUE(log.contains(c.reported)) << c.text << " -> " << (log.lines().empty() ? "" : log.lines()[0].text);
+  }
+}
+
+TEST(Resources, ImagesLoadOnceMissesAreRememberedAndPathsStayInside) {
+  testing::TempPackage package;
+  Resources res(package.root());
+  // A real picture, written by Cairo.
+  auto blank = Image::blank(4, 3);
+  cairo_surface_write_to_png(blank->surface(), (package.root() + "/pic.png").c_str());
+  package.write("assets/portraits/b.png", "not a picture");
+  package.write("assets/portraits/a.png", "not a picture");
+  auto first = res.image("pic.png");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width(), 4);
+  EXPECT_EQ(res.image("res://pic.png"), res.image("res://pic.png"));
+  EXPECT_EQ(res.image("pic.png"), first);
+  EXPECT_EQ(res.image("missing.png"), nullptr);
+  EXPECT_EQ(res.image("missing.png"), nullptr);
+  EXPECT_EQ(res.image("assets/portraits/a.png"), nullptr);  // unreadable: also remembered
+  EXPECT_EQ(res.image("assets/portraits/a.png"), nullptr);
+  EXPECT_EQ(res.decode_count(), 2);  // pic.png and a.png, once each
+  EXPECT_EQ(res.list("assets/portraits"), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_TRUE(res.list("assets/none").empty());
+  EXPECT_FALSE(res.resolve("../outside.png"));
+  EXPECT_FALSE(res.resolve("/etc/passwd"));
+  EXPECT_FALSE(res.exists("assets/../../x"));
+}
+
+}  // namespace
+}  // namespace cupid

@@ -52,12 +52,14 @@ class Signal {
     });
   }
 
-  // Listeners disconnected during the emission are not called afterwards.
+  // Listeners disconnected during the emission are not called afterwards. A listener may even
+  // destroy the signal's owner: the emission keeps the listener list alive until it is done.
   void emit(Args... args) const {
-    auto snapshot = slots_->entries;
+    const std::shared_ptr<Slots> slots = slots_;
+    const auto snapshot = slots->entries;
     for (const Entry& entry : snapshot) {
       bool still_connected = false;
-      for (const Entry& e : slots_->entries) still_connected |= e.id == entry.id;
+      for (const Entry& e : slots->entries) still_connected |= e.id == entry.id;
       if (still_connected) (*entry.slot)(args...);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace cupid {
@@ -26,6 +27,19 @@ TEST(Signal, ConnectionsDisconnectOnScopeExitAndDuringEmission) {
   signal.emit(0);
   EXPECT_EQ(total, 102);
   EXPECT_EQ(signal.listener_count(), 1u);
+}
+
+TEST(Signal, AListenerMayDestroyTheSignalsOwner) {
+  struct Owner {
+    Signal<> fired;
+  };
+  auto owner = std::make_unique<Owner>();
+  int later_calls = 0;
+  Connection first = owner->fired.connect([&] { owner.reset(); });
+  Connection second = owner->fired.connect([&] { ++later_calls; });
+  owner->fired.emit();
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(later_calls, 1);  // still connected: the emission finishes as it began
 }
 
 TEST(Signal, ConnectionOutlivingSignalIsHarmless) {

@@ -31,14 +31,17 @@ EndingSimulator::EndingSimulator(Game& game, std::ostream& out, std::optional<st
   if (seeds_.reproducible()) game_.shuffle_rng = &shuffles_;
 }
 
-void EndingSimulator::run_program(int runs, int per) {
-  run_batch(random_batch_title(), runs, Policy::random, "", false);
+std::vector<RunRecord> EndingSimulator::run_program(int runs, int per) {
+  std::vector<RunRecord> all = run_batch(random_batch_title(), runs, Policy::random, "", false);
   for (const char* target : TARGETS) {
     const Policy policy = std::string(target) == "crash" ? Policy::focus : Policy::strategy;
-    run_batch(target_batch_title(target, policy), per, policy, target, std::string(target) == "true");
+    const std::vector<RunRecord> batch = run_batch(target_batch_title(target, policy), per, policy,
+                                                   target, std::string(target) == "true");
+    all.insert(all.end(), batch.begin(), batch.end());
   }
   out_ << "\n";
   for (const std::string& line : legend_lines(game_.config())) out_ << line << "\n";
+  return all;
 }
 
 std::vector<RunRecord> EndingSimulator::run_batch(const std::string& title, int count, Policy policy,

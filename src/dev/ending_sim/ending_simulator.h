@@ -20,8 +20,8 @@ class EndingSimulator {
   // Drives game (its content and data directory as given); reports and diagnostics go to out.
   EndingSimulator(Game& game, std::ostream& out, std::optional<std::uint64_t> seed);
 
-  // The random batch, one batch per target, then the legend.
-  void run_program(int runs, int per);
+  // The random batch, one batch per target, then the legend; returns every run in order.
+  std::vector<RunRecord> run_program(int runs, int per);
   // count runs of one batch, printed as a report under title.
   std::vector<RunRecord> run_batch(const std::string& title, int count, Policy policy,
                                    const std::string& target, bool unlock);

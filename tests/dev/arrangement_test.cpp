@@ -94,6 +94,12 @@ TEST_F(SimArrangement, StrategyPairsTheWarmestWhileRandomTakesRosterOrder) {
   EventPtr plain = spawn("walk");
   ASSERT_TRUE(SlotFiller(*g, Policy::random, nullptr).fill(plain));
   EXPECT_EQ(ids_on(plain), (std::vector<std::string>{"a", "b"}));  // c and d are busy
+
+  // The focus policy without a focus fills in roster order too, whatever the affection.
+  g->clear_arrangement(warm);
+  g->clear_arrangement(plain);
+  ASSERT_TRUE(SlotFiller(*g, Policy::focus, nullptr).fill(warm));
+  EXPECT_EQ(ids_on(warm), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(SimArrangement, PairRulesSendTheSecondBackAndTheNextIsTried) {

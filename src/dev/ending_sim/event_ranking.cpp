@@ -1,7 +1,6 @@
 #include "dev/ending_sim/event_ranking.h"
 
 #include <algorithm>
-#include <array>
 
 namespace cupid::sim {
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "dev/ending_sim/batch_report.h"
+#include "platform/dev_log.h"
 #include "support/temp_dir.h"
 
 namespace cupid::sim {
@@ -59,6 +60,7 @@ TEST(BatchReport, LegendShowsTheThresholdsOfTheContentInEffect) {
   testing::TempDir content;
   content.write("balance.json", R"({"total_days": 30, "endings": {"true_clues_min": 2,
       "true_love_min": 70, "hate_max": 85, "demon_hate_min": 85, "cupid_love_min": 120}})");
+  devlog::Capture quiet;  // only the balance matters here
   const GameConfig config(content.path());
   const std::vector<std::string> legend = legend_lines(config);
   ASSERT_EQ(legend.size(), 6u);

@@ -5,7 +5,7 @@
 // save moments, each the size of a mid-run save, through the same atomic replacement (with its
 // flushes to disk) the game uses. BM_BatchBesideFloor times the two side by side and reports
 // their ratio and the share of the batch that the writes take (or would take, while the game
-// does not write saves yet).
+// does not write saves yet). Wall-clock time throughout: waiting for the disk is the cost.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,6 +38,7 @@ struct Setup {
   testing::TempDir floor_dir;
   std::unique_ptr<GameConfig> config;
   std::unique_ptr<Game> game;
+  Rng shuffles{SEED};
   bool writes = false;
   std::string save_text;
   long long save_moments = 0;  // per batch
@@ -46,6 +47,8 @@ struct Setup {
     devlog::Capture quiet;
     config = std::make_unique<GameConfig>(content_dir());
     game = std::make_unique<Game>(*config, data.path(), package_root());
+    game->seed_source = [] { return SEED; };  // the same mid-run state every time
+    game->shuffle_rng = &shuffles;
     writes = saving_writes(*game);
     save_text = mid_run_save_text(*game);
     for (const sim::RunRecord& run : play_batch()) save_moments += run.save_points;
@@ -81,7 +84,7 @@ void BM_SimBatch(benchmark::State& state) {
   state.counters["save_bytes"] = static_cast<double>(s.save_text.size());
   label(state, s);
 }
-BENCHMARK(BM_SimBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimBatch)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveFloor(benchmark::State& state) {
   Setup& s = setup();
@@ -89,7 +92,7 @@ void BM_SaveFloor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * s.save_moments);
   label(state, s);
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BatchBesideFloor(benchmark::State& state) {
   using clock = std::chrono::steady_clock;

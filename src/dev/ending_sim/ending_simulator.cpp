@@ -22,6 +22,8 @@ int executed_events(const DailyReport& report) {
 
 EndingSimulator::EndingSimulator(Game& game, std::ostream& out, std::optional<std::uint64_t> seed)
     : game_(game),
+      game_seed_source_(game.seed_source),
+      game_shuffle_rng_(game.shuffle_rng),
       out_(out),
       seeds_(seed),
       coin_(seeds_.seed_for(0, SeedStream::simulator)),
@@ -29,6 +31,11 @@ EndingSimulator::EndingSimulator(Game& game, std::ostream& out, std::optional<st
       unlocked_for_player_(game.true_ending_unlocked) {
   game_.seed_source = [this] { return seeds_.seed_for(run_index_, SeedStream::run); };
   if (seeds_.reproducible()) game_.shuffle_rng = &shuffles_;
+}
+
+EndingSimulator::~EndingSimulator() {
+  game_.seed_source = game_seed_source_;
+  game_.shuffle_rng = game_shuffle_rng_;
 }
 
 std::vector<RunRecord> EndingSimulator::run_program(int runs, int per) {

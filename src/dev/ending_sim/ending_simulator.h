@@ -2,6 +2,7 @@
 // The ending simulator: plays whole runs through Game under fixed policies, with no screen,
 // and prints what each batch reached.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,10 @@ class EndingSimulator {
  public:
   // Drives game (its content and data directory as given); reports and diagnostics go to out.
   EndingSimulator(Game& game, std::ostream& out, std::optional<std::uint64_t> seed);
+  // Gives the game its own random sources back: the ones installed here die with this.
+  ~EndingSimulator();
+  EndingSimulator(const EndingSimulator&) = delete;
+  EndingSimulator& operator=(const EndingSimulator&) = delete;
 
   // The random batch, one batch per target, then the legend; returns every run in order.
   std::vector<RunRecord> run_program(int runs, int per);
@@ -48,6 +53,8 @@ class EndingSimulator {
   void keep_collection(const std::string& ending, bool unlock, size_t endings_before);
 
   Game& game_;
+  std::function<std::uint64_t()> game_seed_source_;
+  Rng* game_shuffle_rng_;
   std::ostream& out_;
   SeedPlan seeds_;
   Rng shuffles_;

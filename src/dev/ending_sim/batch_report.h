@@ -1,0 +1,34 @@
+#pragma once
+// The batch report on standard output: title, one line per run, the tally, the means, and the
+// closing legend.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game_config.h"
+#include "dev/ending_sim/sim_types.h"
+
+namespace cupid::sim {
+
+// The title of the random batch.
+std::string random_batch_title();
+// The title of a target batch, e.g. "策略 → crash（专攻一人）".
+std::string target_batch_title(const std::string& target, Policy policy);
+
+// "   cupid_ending     第30天 Love=..." for one run.
+std::string run_line(const RunRecord& run);
+// "   >>> cupid_ending ×3  |  fail_ending ×1", endings ordered by their text.
+std::string tally_line(const std::vector<RunRecord>& runs);
+// "   >>> 均值 Love=..." with the means; only for a batch with runs.
+std::string means_line(const std::vector<RunRecord>& runs);
+
+// A blank line, the title, the run lines, the tally and (with runs) the means.
+void print_batch(std::ostream& out, const std::string& title, const std::vector<RunRecord>& runs);
+
+// The six legend lines, filled with the day count and the ending thresholds in effect.
+std::vector<std::string> legend_lines(const GameConfig& config);
+
+// Left-aligns text in a field of width characters (not bytes: "(无)" is three wide).
+std::string pad_right(const std::string& text, int width);
+
+}  // namespace cupid::sim

@@ -1,0 +1,34 @@
+#pragma once
+// Lines that show a designer why a policy did what it did: the focus courtship, and why a card
+// expiring today found no event.
+#include <ostream>
+
+#include "core/game.h"
+#include "dev/ending_sim/day_arrangement.h"
+
+namespace cupid::sim {
+
+// Program-wide number of days the expiry diagnosis may describe; it is long, so only the first.
+inline constexpr int EXPIRY_DIAGNOSIS_BUDGET = 2;
+
+class SimDiagnostics {
+ public:
+  explicit SimDiagnostics(std::ostream& out) : out_(out) {}
+
+  // Under the focus policy, on days 1 to 3 and every fifth day: one "[专攻]" line.
+  void focus_line(const Game& game, const PersonPtr& focus, const ArrangedTally& tally);
+  // While the budget lasts, on a day when a card expiring today lies on no event: the
+  // "[诊断]" lines, with a trial placement on each event that could take it (undone again).
+  void expiry_check(Game& game);
+
+ private:
+  void diagnose_event(Game& game, const EventPtr& ev);
+
+  std::ostream& out_;
+  int budget_ = EXPIRY_DIAGNOSIS_BUDGET;
+};
+
+// Whether the day is one the focus line describes.
+bool is_focus_report_day(int day);
+
+}  // namespace cupid::sim

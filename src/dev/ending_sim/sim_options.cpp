@@ -1,0 +1,123 @@
+#include "dev/ending_sim/sim_options.h"
+
+#include <charconv>
+
+#include "platform/files.h"
+
+namespace cupid::sim {
+
+namespace {
+
+bool is_option(const std::string& arg) { return arg.rfind("--", 0) == 0; }
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A count: a whole number as written, 0 for anything else; negative or huge ones are refused.
+std::string read_count(const std::string& name, const std::string& text, int& out) {
+  std::string_view digits = text;
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  if (!all_digits(digits)) {
+    out = 0;
+    return "";
+  }
+  if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
+    return name + " needs a number of runs, 0 or more (got " + text + ")";
+  }
+  long long value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || value > MAX_RUNS) {
+    return name + " is at most " + std::to_string(MAX_RUNS) + " (got " + text + ")";
+  }
+  out = static_cast<int>(value);
+  return "";
+}
+
+std::string read_seed(const std::string& text, std::optional<std::uint64_t>& out) {
+  std::uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!all_digits(text) || ec != std::errc() || end != text.data() + text.size()) {
+    return "--seed needs a whole number from 0 to 18446744073709551615 (got " + text + ")";
+  }
+  out = value;
+  return "";
+}
+
+}  // namespace
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  SimOptions& o = parsed.options;
+  for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const size_t eq = name.find('='); is_option(name) && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    } else if (i + 1 < args.size() && !is_option(args[i + 1])) {
+      value = args[i + 1];
+    }
+    // Only an option that takes a value swallows the next argument.
+    auto take = [&]() -> std::optional<std::string> {
+      if (value && args[i] == name) ++i;
+      return value;
+    };
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--runs" || name == "--per") {
+      if (auto v = take()) parsed.error = read_count(name, *v, name == "--runs" ? o.runs : o.per);
+    } else if (name == "--config" || name == "--data") {
+      auto v = take();
+      if (!v || v->empty()) {
+        parsed.error = name + " needs a directory";
+      } else {
+        (name == "--config" ? o.config_dir : o.data_dir) = *v;
+      }
+    } else if (name == "--seed") {
+      auto v = take();
+      parsed.error = v ? read_seed(*v, o.seed) : "--seed needs a whole number";
+    } else if (is_option(name)) {
+      parsed.error = "unknown option " + name;
+    } else {
+      parsed.error = "unexpected argument " + name;
+    }
+  }
+  return parsed;
+}
+
+std::string check_directories(const SimOptions& o) {
+  if (!o.config_dir.empty() && !is_directory(o.config_dir)) {
+    return "--config: no such directory: " + o.config_dir;
+  }
+  if (!o.data_dir.empty() && !is_directory(o.data_dir)) {
+    return "--data: no such directory: " + o.data_dir;
+  }
+  return "";
+}
+
+std::string usage_text() {
+  return "Usage: cupid-sim [options]\n"
+         "Plays whole runs without a screen under fixed policies and tallies the endings they\n"
+         "reach: first a random batch, then one batch per target (true, demon, crash, cupid, fail).\n"
+         "\n"
+         "Options:\n"
+         "  --runs N        runs under the random policy (default " + std::to_string(RUNS_RANDOM) + ")\n"
+         "  --per N         runs per target (default " + std::to_string(RUNS_PER_TARGET) + ")\n"
+         "                  For both: a missing value keeps the default, a value that is not a\n"
+         "                  whole number counts as 0, a negative one is an error.\n"
+         "  --config DIR    play the content files of DIR instead of the packaged config/\n"
+         "  --data DIR      keep the save and the ending collection in DIR instead of the\n"
+         "                  player's data directory (the runs record their endings there, and\n"
+         "                  reaching cupid_ending or demon_ending unlocks the hidden ending);\n"
+         "                  a save the player had there is put back when the batch is done\n"
+         "  --seed N        make the whole batch reproducible: every run's generator and the\n"
+         "                  simulator's own coin flips derive from N and the run's position;\n"
+         "                  without it every run differs\n"
+         "  --help, -h      show this text\n"
+         "\n"
+         "Values may also be written as --name=value.\n";
+}
+
+}  // namespace cupid::sim

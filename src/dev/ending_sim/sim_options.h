@@ -1,0 +1,40 @@
+#pragma once
+// The command line of cupid-sim.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dev/ending_sim/sim_types.h"
+
+namespace cupid::sim {
+
+// More runs than anyone waits for is surely a typing slip.
+inline constexpr int MAX_RUNS = 1000000;
+
+struct SimOptions {
+  int runs = RUNS_RANDOM;  // runs under the random policy
+  int per = RUNS_PER_TARGET;  // runs per target
+  std::string config_dir;  // "" for the packaged content
+  std::string data_dir;    // "" for the player's data directory
+  std::optional<std::uint64_t> seed;  // makes the whole batch reproducible
+  bool help = false;
+};
+
+struct ParsedOptions {
+  SimOptions options;
+  std::string error;  // "" when the command line is usable
+};
+
+// Parses the user arguments (without the program name). "--runs" and "--per" follow the
+// designers' habit: a missing value keeps the default, a value that is not a whole number
+// counts as 0; a negative one is an error. "--name=value" works too.
+ParsedOptions parse_options(const std::vector<std::string>& args);
+
+// "" when the directories named on the command line exist, else the complaint.
+std::string check_directories(const SimOptions& options);
+
+// The --help text.
+std::string usage_text();
+
+}  // namespace cupid::sim

@@ -1,0 +1,34 @@
+#pragma once
+// The simulator's constants, its policies and the record of one finished run.
+#include <array>
+#include <string>
+
+namespace cupid::sim {
+
+inline constexpr int RUNS_RANDOM = 10;     // default runs under the random policy
+inline constexpr int RUNS_PER_TARGET = 2;  // default runs per target
+inline constexpr std::array<const char*, 5> TARGETS = {"true", "demon", "crash", "cupid", "fail"};
+inline constexpr int EVENTS_PER_DAY = 2;   // the policies arrange at most this many events a day
+
+// "random": no target, events by card urgency only; "strategy": events ranked by a score for
+// the target, pairs by mutual affection; "focus": as strategy, but the player courts one citizen.
+enum class Policy { random, strategy, focus };
+
+// What a finished run is remembered by.
+struct RunRecord {
+  std::string ending;  // the ending id reached, "" when none
+  int day = 0;         // the last day played
+  int love = 0;
+  int hate = 0;
+  int clues = 0;
+  int exams = 0;       // exams passed
+  bool pl = false;       // the player_lover flag is set
+  bool refused = false;  // the refused_harmful_deal flag is set
+  int deals = 0;         // deal popups met
+  int paff = 0;          // the player's best mutual affection with a citizen, both directions added
+  double epd = 0.0;      // action points spent per day played
+  std::string focus;     // the focus person's id, or ""
+  int save_points = 0;   // moments the run asked the game to save (for the benchmark)
+};
+
+}  // namespace cupid::sim

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "dev/ending_sim/sim_options.h"
+#include "support/temp_dir.h"
+
+namespace cupid::sim {
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  int runs;
+  int per;
+  std::string error_part;  // "" when the line must be accepted
+};
+
+TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
+  const std::vector<Case> cases = {
+      {{}, RUNS_RANDOM, RUNS_PER_TARGET, ""},
+      {{"--runs", "0", "--per", "1"}, 0, 1, ""},
+      {{"--runs=7", "--per=3"}, 7, 3, ""},
+      {{"--runs", "x"}, 0, RUNS_PER_TARGET, ""},       // not a number counts as 0
+      {{"--per", "3.5"}, RUNS_RANDOM, 0, ""},          // nor does a fraction
+      {{"--runs", "+4"}, 4, RUNS_PER_TARGET, ""},
+      {{"--runs"}, RUNS_RANDOM, RUNS_PER_TARGET, ""},  // no value keeps the default
+      {{"--runs", "--per", "5"}, RUNS_RANDOM, 5, ""},  // nor does another option
+      {{"--runs", "3", "--runs", "4"}, 4, RUNS_PER_TARGET, ""},
+      {{"--runs", "-5"}, 0, 0, "--runs needs a number of runs, 0 or more"},
+      {{"--per=-1"}, 0, 0, "--per needs"},
+      {{"--runs", "99999999999999999999"}, 0, 0, "--runs is at most"},
+      {{"--fast"}, 0, 0, "unknown option --fast"},
+      {{"10"}, 0, 0, "unexpected argument 10"},
+      {{"--seed"}, 0, 0, "--seed needs a whole number"},
+      {{"--seed", "-3"}, 0, 0, "--seed needs"},
+      {{"--seed", "12x"}, 0, 0, "--seed needs"},
+      {{"--config"}, 0, 0, "--config needs a directory"},
+      {{"--data="}, 0, 0, "--data needs a directory"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = parse_options(c.args);
+    const std::string line = ::testing::PrintToString(c.args);
+    if (c.error_part.empty()) {
+      EXPECT_EQ(parsed.error, "") << line;
+      EXPECT_EQ(parsed.options.runs, c.runs) << line;
+      EXPECT_EQ(parsed.options.per, c.per) << line;
+    } else {
+      EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << line << " gave " << parsed.error;
+    }
+  }
+}
+
+TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
+  const ParsedOptions parsed =
+      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.config_dir, "town");
+  EXPECT_EQ(parsed.options.data_dir, "mine");
+  EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
+  EXPECT_TRUE(parsed.options.help);
+  EXPECT_FALSE(parse_options({}).options.seed.has_value());
+}
+
+TEST(SimOptions, NamedDirectoriesMustExist) {
+  testing::TempDir dir;
+  SimOptions o;
+  o.config_dir = dir.path();
+  o.data_dir = dir.path();
+  EXPECT_EQ(check_directories(o), "");
+  o.data_dir = dir.file("nowhere");
+  EXPECT_EQ(check_directories(o), "--data: no such directory: " + dir.file("nowhere"));
+  o.config_dir = dir.file("gone");
+  EXPECT_NE(check_directories(o).find("--config: no such directory"), std::string::npos);
+}
+
+TEST(SimOptions, HelpNamesEveryOption) {
+  const std::string help = usage_text();
+  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--help"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace cupid::sim

@@ -8,13 +8,16 @@ namespace cupid {
 
 namespace {
 
-// "<wall-clock seconds>_<milliseconds since start>", hashed: every run differs.
+// "<wall-clock seconds>_<milliseconds since start>", hashed. Two runs started within the same
+// millisecond would share a seed, so a per-process run count is mixed in: every run differs.
 std::uint64_t clock_seed() {
   using namespace std::chrono;
   static const auto program_start = steady_clock::now();
+  static std::uint64_t runs_started = 0;
   const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch());
   const auto ms = duration_cast<milliseconds>(steady_clock::now() - program_start);
-  return hash_text(std::to_string(seconds.count()) + "_" + std::to_string(ms.count()));
+  return hash_text(std::to_string(seconds.count()) + "_" + std::to_string(ms.count()) + "_" +
+                   std::to_string(++runs_started));
 }
 
 }  // namespace

@@ -131,6 +131,17 @@ TEST_F(NewGame, NewRunResetsTheLastOne) {
   EXPECT_EQ(g.hand.size(), 2u);
 }
 
+TEST(NewGameSeeds, RunsStartedBackToBackDiffer) {
+  GameFixture fx;
+  fx.write("characters.json", R"({"initial": [{"id": "a"}, {"id": "b"}, {"id": "c"}]})");
+  Game& g = fx.make();
+  g.seed_source = Game(*fx.config, fx.user_data.path()).seed_source;  // the clock, as in play
+  g.new_game("女", 0);
+  const auto first = g._aff;
+  g.new_game("女", 0);
+  EXPECT_NE(g._aff, first);  // 12 draws of 16 values each: equal only by a 1-in-16^12 chance
+}
+
 TEST(Identity, PortraitsNeverRepeatAndRunOut) {
   GameFixture fx;
   fx.portraits({"NPC_f_1.png", "NPC_f_2.png"});

@@ -84,6 +84,11 @@ TEST_F(Arrangement, SingleLocksBoundPersonsAndFatigue) {
   solo->occ_lock = {{0, "兽医"}};
   solo->per_lock = {{0, "善妒"}};
   EXPECT_EQ(g->try_assign_person(solo, P("f"), 0), "此槽位仅限 兽医 出任");
+  // Placement tests fatigue after the locks; the full check tests it first.
+  P("f")->fatigue = 9;
+  EXPECT_EQ(g->try_assign_person(solo, P("f"), 0), "此槽位仅限 兽医 出任");
+  EXPECT_EQ(g->validate_assignment(*solo, {P("f")}, nullptr), "名f 最近太累了，需要休息");
+  P("f")->fatigue = 0;
   solo->occ_lock.clear();
   EXPECT_EQ(g->try_assign_person(solo, P("f"), 0), "此槽位仅限 善妒 的人出任");
 

@@ -38,11 +38,7 @@ class Arrangement : public ::testing::Test {
                    {"m", "男", "善妒", "兽医"},
                    {"w", "女", "专情", "教师"},
                    {"k", "男", "亲切", "厨师"}});
-    for (const auto& a : g->persons) {
-      for (const auto& b : g->persons) {
-        if (a != b) g->_aff[Game::_akey(a->id, b->id)] = 40;
-      }
-    }
+    testing::set_all_aff(*g, 40);
     g->ap = 3;
   }
   EventPtr spawn(const char* id) { return g->_spawn_instance(g->config().get_event_def(id)); }

@@ -32,11 +32,7 @@ class Endings : public ::testing::Test {
     fx.write("endings.json", ENDINGS);
     g = &fx.make();
     make_town(*g, {{"a", "女"}, {"b", "男"}, {"c", "女"}, {"d", "男"}});
-    for (const auto& x : g->persons) {
-      for (const auto& y : g->persons) {
-        if (x != y) g->_aff[Game::_akey(x->id, y->id)] = 15;
-      }
-    }
+    testing::set_all_aff(*g, 15);
     g->day = 30;
     return *g;
   }

@@ -17,11 +17,7 @@ class Exams : public ::testing::Test {
     fx.write("balance.json", balance);
     g = &fx.make();
     make_town(*g, {{"a", "女"}, {"b", "男"}, {"c", "女"}});
-    for (const auto& x : g->persons) {
-      for (const auto& y : g->persons) {
-        if (x != y) g->_aff[Game::_akey(x->id, y->id)] = 30;
-      }
-    }
+    testing::set_all_aff(*g, 30);
     return *g;
   }
   // Announces an exam on `day` for the pair a-b whatever the draw picks.

@@ -38,11 +38,7 @@ class Settlement : public ::testing::Test {
     fx.write("texts.json", texts);
     g = &fx.make();
     make_town(*g, {{"a", "女"}, {"b", "男"}, {"c", "女"}});
-    for (const auto& x : g->persons) {
-      for (const auto& y : g->persons) {
-        if (x != y) g->_aff[Game::_akey(x->id, y->id)] = 30;
-      }
-    }
+    testing::set_all_aff(*g, 30);
     g->day = 3;
     g->ap = 3;
     return *g;

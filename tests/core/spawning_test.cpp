@@ -23,11 +23,7 @@ class Spawning : public ::testing::Test {
     make_town(g, {{"f", "女", "钝感", "花店店主", 70},
                   {"m", "男", "善妒", "兽医", 30},
                   {"w", "女", "多情", "教师", 20}});
-    for (const auto& a : g.persons) {
-      for (const auto& b : g.persons) {
-        if (a != b) g._aff[Game::_akey(a->id, b->id)] = 15;
-      }
-    }
+    testing::set_all_aff(g, 15);
     return g;
   }
   static std::multiset<std::string> live_ids(const Game& g) {

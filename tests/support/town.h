@@ -47,4 +47,13 @@ inline void set_aff(Game& g, const std::string& a, const std::string& b, int ab,
   g._aff[Game::_akey(b, a)] = ba;
 }
 
+// Every direction between everyone in town at one value.
+inline void set_all_aff(Game& g, int value) {
+  for (const auto& a : g.persons) {
+    for (const auto& b : g.persons) {
+      if (a != b) g._aff[Game::_akey(a->id, b->id)] = value;
+    }
+  }
+}
+
 }  // namespace cupid::testing

@@ -8,7 +8,6 @@ packages=(
   libcairo2-dev libpango1.0-dev libglib2.0-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
-  sox
 )
 
 missing=()

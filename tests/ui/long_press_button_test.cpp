@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/box_container.h"
+#include "engine/layout_loader.h"
 #include "engine/scene_tree.h"
 #include "engine/scroll_container.h"
 #include "pointer_events.h"
+#include "ui/ui_widgets.h"
 
 namespace cupid {
 namespace {
@@ -205,6 +207,17 @@ TEST(LongPressButton, AFingerOnACardStillDragsTheHandAroundIt) {
   tree.dispatch(release_at({150, 50}));
   EXPECT_EQ(reports, 1);
   EXPECT_DOUBLE_EQ(scroll.scroll().x, 100);
+}
+
+TEST(LongPressButton, CardLayoutsCanUseItWithAButtonsLook) {
+  register_ui_widgets();
+  std::unique_ptr<Widget> w = LayoutLoader().load_text(
+      R"({"type": "LongPressButton", "name": "Card", "text": "牵线", "style_normal": {"bg": "#FFFFFF", "radius": 12}})",
+      "card");
+  auto* card = dynamic_cast<LongPressButton*>(w.get());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->text(), "牵线");
+  EXPECT_EQ(card->mouse_filter(), MouseFilter::pass);
 }
 
 }  // namespace

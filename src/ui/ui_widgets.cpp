@@ -1,0 +1,16 @@
+#include "ui/ui_widgets.h"
+
+#include "engine/widget_registry.h"
+#include "ui/event_tag.h"
+#include "ui/long_press_button.h"
+
+namespace cupid {
+
+void register_ui_widgets(WidgetRegistry& registry) {
+  registry.add<LongPressButton>(LongPressButton::CLASS_NAME);
+  registry.add<EventTag>(EventTag::CLASS_NAME);
+}
+
+void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }
+
+}  // namespace cupid

@@ -7,7 +7,7 @@ namespace cupid {
 
 LongPressButton::LongPressButton() {
   // Presses and motion also reach the parents, so a scrolling hand still drags under a
-  // finger that rests on a card.
+  // finger that rests on a card; so do releases, or the hand would not know its drag ended.
   set_mouse_filter(MouseFilter::pass);
   // A button taken off the screen before its hold ran out must not report one.
   leaving_ = tree_exiting.connect([this] {

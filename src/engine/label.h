@@ -26,10 +26,12 @@ class Label : public Widget {
   const std::string& text() const { return text_; }
   void set_text(std::string text);
   // Pango family list; empty uses the default font.
+  const std::string& font_family() const { return family_; }
   void set_font_family(std::string family);
   double font_size() const { return font_size_; }
   void set_font_size(double px);
   // CSS-style weight: 400 regular, 700 bold.
+  int font_weight() const { return weight_; }
   void set_font_weight(int weight);
   const Color& color() const { return color_; }
   void set_color(const Color& c);

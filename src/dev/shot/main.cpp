@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/ui_widgets.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   cupid::setup_default_font(cupid::package_root());
+  cupid::register_ui_widgets();
   cupid::App app(cupid::AppOptions{.window = false, .width = width, .height = height});
   app.follow_window_size(true);
   std::unique_ptr<cupid::Widget> root = load(argv[1]);

@@ -2,6 +2,7 @@
 // The small round avatar on the event tags of the town map: a white disc with the diameter
 // of the smaller side, and over it a PortraitRect named Portrait from the layout. Ignores the
 // pointer, so a press on it reaches the tag beneath.
+#include <algorithm>
 #include <memory>
 
 #include "core/person.h"

@@ -1,14 +1,20 @@
 #include "ui/ui_widgets.h"
 
 #include "engine/widget_registry.h"
+#include "ui/avatar_bubble.h"
 #include "ui/event_tag.h"
 #include "ui/long_press_button.h"
+#include "ui/portrait_rect.h"
+#include "ui/town_background.h"
 
 namespace cupid {
 
 void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<LongPressButton>(LongPressButton::CLASS_NAME);
   registry.add<EventTag>(EventTag::CLASS_NAME);
+  registry.add<PortraitRect>(PortraitRect::CLASS_NAME);
+  registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
+  registry.add<TownBackground>(TownBackground::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

@@ -22,6 +22,7 @@
 #include "engine/temp_package.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
+#include "test_pictures.h"
 
 namespace cupid {
 namespace {
@@ -32,15 +33,7 @@ Color hex(unsigned rgb, double a = 1.0) { return theme_detail::hex(rgb, a); }
 
 // Writes a small valid PNG into the package.
 void write_png(const TempPackage& package, const std::string& path, int w = 8, int h = 8) {
-  const std::string full = join_path(package.root(), path);
-  std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgb(cr, 1, 0.5, 0.5);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  ASSERT_EQ(cairo_surface_write_to_png(s, full.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(s);
+  testing::write_png(join_path(package.root(), path), w, h);
 }
 
 // Some font file of the system's, to stand in for a packaged face; empty when there is none.

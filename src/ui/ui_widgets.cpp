@@ -4,6 +4,9 @@
 #include "ui/avatar_bubble.h"
 #include "ui/event_tag.h"
 #include "ui/long_press_button.h"
+#include "ui/overlays/gameinfo_overlay.h"
+#include "ui/overlays/info_overlay.h"
+#include "ui/overlays/overlay_base.h"
 #include "ui/portrait_rect.h"
 #include "ui/town_background.h"
 
@@ -15,6 +18,9 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<PortraitRect>(PortraitRect::CLASS_NAME);
   registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
+  registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
+  registry.add<InfoOverlay>(InfoOverlay::CLASS_NAME);
+  registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

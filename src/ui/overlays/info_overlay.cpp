@@ -1,0 +1,56 @@
+#include "ui/overlays/info_overlay.h"
+
+#include "engine/button.h"
+#include "engine/label.h"
+
+namespace cupid {
+
+std::unique_ptr<InfoOverlay> InfoOverlay::build(const std::string& title, const std::string& body) {
+  std::unique_ptr<InfoOverlay> overlay = load_layout<InfoOverlay>(LAYOUT);
+  if (!overlay) overlay = std::make_unique<InfoOverlay>();  // still modal and closable
+  if (auto* t = overlay->find<Label>("TitleLabel")) t->set_text(title);
+  if (auto* b = overlay->find<Label>("BodyLabel")) b->set_text(body);
+  return overlay;
+}
+
+std::unique_ptr<InfoOverlay> InfoOverlay::create(const std::string& title, const std::string& body) {
+  std::unique_ptr<InfoOverlay> overlay = build(title, body);
+  InfoOverlay* self = overlay.get();
+  if (auto* ok = overlay->find<Button>("OkBtn")) {
+    overlay->links_.push_back(ok->pressed.connect([self] { self->dismiss(); }));
+  }
+  return overlay;
+}
+
+std::unique_ptr<InfoOverlay> InfoOverlay::create_confirm(const std::string& title,
+                                                         const std::string& body,
+                                                         std::function<void()> confirm,
+                                                         std::weak_ptr<void> alive,
+                                                         const std::string& ok_caption,
+                                                         const std::string& cancel_caption) {
+  std::unique_ptr<InfoOverlay> overlay = build(title, body);
+  InfoOverlay* self = overlay.get();
+  if (auto* ok = overlay->find<Button>("OkBtn")) {
+    ok->set_text(ok_caption);
+    overlay->links_.push_back(ok->pressed.connect([self, confirm, alive] {
+      if (self->is_dismissed()) return;
+      if (confirm && !alive.expired()) confirm();
+      self->dismiss();
+    }));
+  }
+  if (auto* cancel = overlay->find<Button>("CancelBtn")) {
+    cancel->set_text(cancel_caption);
+    cancel->show();
+    overlay->links_.push_back(cancel->pressed.connect([self] { self->dismiss(); }));
+  }
+  return overlay;
+}
+
+void InfoOverlay::on_ready() {
+  OverlayBase::on_ready();
+  // Text is measured during layout, so the card is centred by the layout pass of the frame
+  // that filled it, and again whenever the window changes.
+  keep_card_centered();
+}
+
+}  // namespace cupid

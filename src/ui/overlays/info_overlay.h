@@ -1,0 +1,39 @@
+#pragma once
+// A message dialog, or a yes/no dialog whose confirm action runs before it closes.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/overlays/overlay_base.h"
+
+namespace cupid {
+
+class InfoOverlay : public OverlayBase {
+ public:
+  static constexpr const char* CLASS_NAME = "InfoOverlay";
+  static constexpr const char* LAYOUT = "scenes/overlays/info_overlay.json";
+  std::string_view class_name() const override { return CLASS_NAME; }
+
+  // A message: OkBtn (with its layout caption) closes it.
+  static std::unique_ptr<InfoOverlay> create(const std::string& title, const std::string& body);
+  // A yes/no dialog. `confirm` runs on OK while `alive` (its owner) still exists; then it closes.
+  static std::unique_ptr<InfoOverlay> create_confirm(const std::string& title,
+                                                      const std::string& body,
+                                                      std::function<void()> confirm,
+                                                      std::weak_ptr<void> alive,
+                                                      const std::string& ok_caption = "确认",
+                                                      const std::string& cancel_caption = "取消");
+
+ private:
+  static std::unique_ptr<InfoOverlay> build(const std::string& title, const std::string& body);
+
+ protected:
+  // Once shown, the card stays centred around its filled text.
+  void on_ready() override;
+
+ private:
+
+  std::vector<Connection> links_;
+};
+
+}  // namespace cupid

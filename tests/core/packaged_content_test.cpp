@@ -43,6 +43,33 @@ TEST(PackagedContent, LoadsWithoutWarningsAndNamesOnlyWhatExists) {
   }
 }
 
+// Characters of UTF-8 text (continuation bytes do not start one).
+size_t char_count(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(PackagedContent, EventTextsFitTheirPlacesAndUseOnlyKnownPlaceholders) {
+  GameConfig cfg(default_config_dir());
+  const std::regex any_placeholder(R"(\{[^}]*\})");
+  const std::regex known(R"(\{(s0|s1|s2|player)\})");
+  auto check = [&](const std::string& text, const std::string& where) {
+    for (std::sregex_iterator it(text.begin(), text.end(), any_placeholder), end; it != end; ++it) {
+      EXPECT_TRUE(std::regex_match(it->str(), known)) << where << ": " << it->str();
+    }
+  };
+  for (const Value& def : cfg.get_all_event_defs()) {
+    const std::string id = text_of(def, "id");
+    EXPECT_LE(char_count(text_of(def, "title")), 8u) << id;  // an event tag is 270 x 76
+    check(text_of(def, "description"), id);
+    check(text_of(def, "success_text"), id);
+    check(text_of(def, "failure_text"), id);
+    for (const Value& t : list_of(def, "success_texts")) check(to_text(t), id);
+  }
+  for (const Value& e : list_of(cfg.events, "cp_random_events")) check(text_of(e, "text"), "pair pulse");
+}
+
 TEST(PackagedContent, AWholeIdleRunNeverShowsARawPlaceholder) {
   GameConfig cfg(default_config_dir());
   testing::TempDir data;

@@ -6,7 +6,9 @@
 #include "ui/long_press_button.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
+#include "ui/overlays/log_item.h"
 #include "ui/overlays/overlay_base.h"
+#include "ui/overlays/settlement_overlay.h"
 #include "ui/portrait_rect.h"
 #include "ui/town_background.h"
 
@@ -21,6 +23,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
   registry.add<InfoOverlay>(InfoOverlay::CLASS_NAME);
   registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
+  registry.add<SettlementOverlay>(SettlementOverlay::CLASS_NAME);
+  registry.add<LogItem>(LogItem::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

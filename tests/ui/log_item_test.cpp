@@ -48,7 +48,9 @@ TEST(LogItem, TagOfEveryKind) {
     auto item = LogItem::make(c.kind, "标题", "正文", 0, 0, {});
     EXPECT_EQ(shown(*item, "TagChip"), *c.label != '\0');
     EXPECT_EQ(text_of_label(*item, "TagLabel"), c.label);
-    if (*c.label != '\0') EXPECT_EQ(item->find<Panel>("TagChip")->style().background, c.color);
+    if (*c.label != '\0') {
+      EXPECT_EQ(item->find<Panel>("TagChip")->style().background, c.color);
+    }
   }
 }
 

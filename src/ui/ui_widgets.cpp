@@ -4,8 +4,11 @@
 #include "ui/avatar_bubble.h"
 #include "ui/event_tag.h"
 #include "ui/long_press_button.h"
+#include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
+#include "ui/overlays/intro_team_overlay.h"
+#include "ui/overlays/join_overlay.h"
 #include "ui/overlays/log_item.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
@@ -25,6 +28,9 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
   registry.add<SettlementOverlay>(SettlementOverlay::CLASS_NAME);
   registry.add<LogItem>(LogItem::CLASS_NAME);
+  registry.add<ExamOverlay>(ExamOverlay::CLASS_NAME);
+  registry.add<JoinOverlay>(JoinOverlay::CLASS_NAME);
+  registry.add<IntroTeamOverlay>(IntroTeamOverlay::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

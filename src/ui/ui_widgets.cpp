@@ -7,6 +7,7 @@
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/overlay_base.h"
+#include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
 #include "ui/town_background.h"
 
@@ -21,6 +22,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
   registry.add<InfoOverlay>(InfoOverlay::CLASS_NAME);
   registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
+  registry.add<SkitOverlay>(SkitOverlay::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

@@ -243,7 +243,9 @@ void SkitOverlay::scroll_to_bottom() {
   tree()->call_next_frame(this, [this] {
     if (tree() == nullptr) return;
     tree()->call_next_frame(this, [this] {
-      if (scroll_ != nullptr && column_ != nullptr) scroll_->set_scroll_vertical(column_->size().y);
+      // The scrolled content is the column with its margins around it.
+      Widget* content = scroll_ != nullptr ? scroll_->child(0) : nullptr;
+      if (content != nullptr) scroll_->set_scroll_vertical(content->size().y);
     });
   });
 }

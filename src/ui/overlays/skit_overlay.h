@@ -60,8 +60,9 @@ class SkitOverlay : public OverlayBase {
   // Sent once: in the opening when its fade-in is done or the lines start, whichever is first;
   // in an ending when the lines start. The start screen hides itself then.
   Signal<> intro_done;
-  // Sent once, as the final fade-out begins (the setup screen goes in beneath it).
+  // Sent once, as the final fade-out begins (the setup screen goes in beneath the opening).
   Signal<> about_to_close;
+  // `closed` follows once the fade-out is over; after an ending's skit the ending screen opens.
 
   // A tap: skips the title wait, completes the typing line, or plays the next line.
   void tap();

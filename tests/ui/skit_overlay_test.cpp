@@ -253,6 +253,16 @@ TEST_F(Skit, TapsCompleteTheLineThenPlayTheNextAndAreLostWhileMeasuring) {
   EXPECT_EQ(clips_named("click.ogg").size(), 2u);
 }
 
+TEST_F(Skit, LeavingWhileARowIsMeasuredTouchesNothing) {
+  show_ending("crash_ending");
+  tap();
+  run_until([&] { return skit->is_pacing() && !rows().empty(); });
+  screen.remove_all_children();
+  run(0.5);
+  EXPECT_EQ(screen.child_count(), 0);
+  EXPECT_EQ(clips_named("click.ogg").size(), 0u);
+}
+
 TEST_F(Skit, RowsAreNarrationOrBubblesOfTheirFinalSizeBeforeTyping) {
   make_game().behavior_flags["broke_lovers"] = true;
   show_ending("crash_ending");

@@ -189,6 +189,8 @@ void SkitOverlay::measure_text(std::weak_ptr<void> alive, Label* label, double w
                                std::function<void(double)> done) {
   if (tree() == nullptr) return;
   tree()->call_next_frame(this, [this, alive, label, width, frames_left, done] {
+    // Taken off the screen but not yet destroyed: the skit is over, stop without a trace.
+    if (tree() == nullptr) return;
     if (alive.expired()) {
       done(0);
       return;
@@ -203,7 +205,9 @@ void SkitOverlay::measure_text(std::weak_ptr<void> alive, Label* label, double w
     }
     label->set_size({width, label->size().y});
     if (tree() == nullptr) return;
-    tree()->call_next_frame(this, [alive, label, done] { done(alive.expired() ? 0 : text_height(*label)); });
+    tree()->call_next_frame(this, [this, alive, label, done] {
+      if (tree() != nullptr) done(alive.expired() ? 0 : text_height(*label));
+    });
   });
 }
 
@@ -243,6 +247,7 @@ void SkitOverlay::scroll_to_bottom() {
   tree()->call_next_frame(this, [this] {
     if (tree() == nullptr) return;
     tree()->call_next_frame(this, [this] {
+      if (tree() == nullptr) return;
       // The scrolled content is the column with its margins around it.
       Widget* content = scroll_ != nullptr ? scroll_->child(0) : nullptr;
       if (content != nullptr) scroll_->set_scroll_vertical(content->size().y);

@@ -12,6 +12,7 @@
 #include "ui/overlays/log_item.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
+#include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
 #include "ui/town_background.h"
 
@@ -31,6 +32,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<ExamOverlay>(ExamOverlay::CLASS_NAME);
   registry.add<JoinOverlay>(JoinOverlay::CLASS_NAME);
   registry.add<IntroTeamOverlay>(IntroTeamOverlay::CLASS_NAME);
+  registry.add<SkitOverlay>(SkitOverlay::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

@@ -5,8 +5,12 @@
 #include "ui/event_tag.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/gameinfo_overlay.h"
+#include "ui/overlays/handbook_log_row.h"
 #include "ui/overlays/info_overlay.h"
+#include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/overlay_base.h"
+#include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/relation_item.h"
 #include "ui/portrait_rect.h"
 #include "ui/town_background.h"
 
@@ -21,6 +25,10 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
   registry.add<InfoOverlay>(InfoOverlay::CLASS_NAME);
   registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
+  registry.add<ManualOverlay>(ManualOverlay::CLASS_NAME);
+  registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
+  registry.add<RelationItem>(RelationItem::CLASS_NAME);
+  registry.add<HandbookLogRow>(HandbookLogRow::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

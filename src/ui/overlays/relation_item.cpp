@@ -26,6 +26,14 @@ constexpr std::array<ChipColor, 4> CHIP_COLORS{{
     {"仇人", theme_detail::hex(0x5B8DB8)},
 }};
 constexpr Color OTHER_CHIP = theme_detail::hex(0xAEB3BC);
+constexpr Color INK = theme_detail::hex(0x3E4967);
+// White text stays readable on every chip but the palest, which takes the ink instead.
+constexpr double PALE_CHIP_FROM = 0.74;
+
+Color chip_text_color(const Color& chip) {
+  const double lightness = 0.299 * chip.r + 0.587 * chip.g + 0.114 * chip.b;
+  return lightness >= PALE_CHIP_FROM ? INK : Color{1, 1, 1, 1};
+}
 
 void put(const Widget& row, const std::string& name, const std::string& text) {
   if (auto* label = row.find<Label>(name)) label->set_text(text);
@@ -63,6 +71,7 @@ std::unique_ptr<RelationItem> RelationItem::make(const Person& p, const Relation
   const Color chip = chip_color(relation.label);
   for (const char* line : {"0", "1"}) {
     put(*row, std::string("ChipLabel") + line, relation.label);
+    if (auto* text = row->find<Label>(std::string("ChipLabel") + line)) text->set_color(chip_text_color(chip));
     paint_chip(*row, std::string("Chip") + line, chip);
   }
   UiTheme::set_subtree_mouse_ignore(*row);

@@ -114,8 +114,9 @@ TEST_F(Handbook, ChoosingAPersonRebuildsThePageAndSurvivesSwitchingTabs) {
   EXPECT_NE(other_card->style(ButtonState::normal).border_color, ManualOverlay::PLAYER_BORDER);
 
   const PersonPtr chosen = person(2);
-  dynamic_cast<Button*>(grid->child(2))->pressed.emit();
   frame();
+  const Rect card = grid->child(2)->canvas_rect();
+  tap({card.x + card.w / 2, card.y + card.h / 2});
   EXPECT_EQ(m->selected_person(), chosen);
   EXPECT_NE(m->find_node("PersonGrid"), grid);  // a new page
   EXPECT_FALSE(m->find_node("PickHint")->visible());

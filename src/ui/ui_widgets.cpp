@@ -6,11 +6,15 @@
 #include "ui/long_press_button.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
+#include "ui/overlays/handbook_log_row.h"
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
 #include "ui/overlays/log_item.h"
+#include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/overlay_base.h"
+#include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/relation_item.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
@@ -33,6 +37,10 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<JoinOverlay>(JoinOverlay::CLASS_NAME);
   registry.add<IntroTeamOverlay>(IntroTeamOverlay::CLASS_NAME);
   registry.add<SkitOverlay>(SkitOverlay::CLASS_NAME);
+  registry.add<ManualOverlay>(ManualOverlay::CLASS_NAME);
+  registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
+  registry.add<RelationItem>(RelationItem::CLASS_NAME);
+  registry.add<HandbookLogRow>(HandbookLogRow::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

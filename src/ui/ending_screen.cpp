@@ -116,7 +116,7 @@ void EndingScreen::scatter_hearts() {
   if (!layer) return;
   // The general source: the run's own generator keeps its sequence, and every showing differs.
   Rng& rng = process_rng();
-  const Vec2 area = size();
+  const Vec2 area = scatter_area();
   for (int i = 0; i < HEART_COUNT; ++i) {
     auto heart = UiTheme::label(HEART, rng.randi_range(HEART_SIZE_MIN, HEART_SIZE_MAX), HEART_COLOR);
     heart->set_mouse_filter(MouseFilter::ignore);
@@ -126,6 +126,13 @@ void EndingScreen::scatter_hearts() {
     heart->set_size(heart->minimum_size());
     hearts_.push_back(&layer->add_child(std::move(heart)));
   }
+}
+
+Vec2 EndingScreen::scatter_area() const {
+  // The shell fills the screen before its first layout; then the canvas is the size it gets.
+  if (size().x > 0 && size().y > 0) return size();
+  if (parent() && parent()->size().x > 0 && parent()->size().y > 0) return parent()->size();
+  return tree() ? tree()->canvas_size() : Vec2{};
 }
 
 void EndingScreen::fill_texts(const EndingPayload& payload) {

@@ -44,6 +44,7 @@ class EndingScreen : public Screen {
  private:
   void fill_screen();
   void scatter_hearts();
+  Vec2 scatter_area() const;
   void fill_texts(const EndingPayload& payload);
   void fill_figures(const EndingPayload& payload);
   void fill_lines(const EndingPayload& payload);

@@ -46,12 +46,6 @@ constexpr double HINT_FADE_IN = 0.15;
 constexpr double HINT_STAY = 2.4;
 constexpr double HINT_FADE_OUT = 0.4;
 
-const Value& ending_def(const Game& game, const std::string& id) {
-  for (const Value& def : list_of(game.config().endings, "endings")) {
-    if (def.is_object() && text_of(def, "id") == id) return def;
-  }
-  return empty_object();
-}
 }  // namespace
 
 std::string EndingCollectionOverlay::unlock_hint(const std::string& ending_id) {
@@ -93,7 +87,7 @@ void EndingCollectionOverlay::fill_slot(int n) {
       mark->set_text(reached ? REACHED_MARK : LOCKED_MARK);
       mark->set_visible(icon->image() == nullptr);
       if (reached) {
-        const Value& def = ending_def(*game_, id);
+        const Value& def = game_->_ending_def(id);
         if (auto color = Color::from_hex(text_of(def, "title_color"))) mark->set_color(*color);
       }
     }
@@ -102,7 +96,7 @@ void EndingCollectionOverlay::fill_slot(int n) {
   }
   if (auto* name = slot_widget->find<Label>("NameLabel")) {
     std::string shown = LOCKED_NAME;
-    if (reached) shown = text_of(ending_def(*game_, id), "name", id);
+    if (reached) shown = text_of(game_->_ending_def(id), "name", id);
     name->set_text(shown.empty() ? id : shown);
   }
   for (const auto& child : slot_widget->children()) UiTheme::set_subtree_mouse_ignore(*child);

@@ -132,9 +132,10 @@ void EndingCollectionOverlay::show_hint(const std::string& message) {
 
 void EndingCollectionOverlay::on_ready() {
   OverlayBase::on_ready();
+  if (!game_) return;  // a bare layout (a preview) stays as drawn
   fade_in();
   const bool among_six = std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) != ENDING_ORDER.end();
-  if (focused_.empty() || !among_six || !game_ || !game_->is_ending_unlocked(focused_)) return;
+  if (focused_.empty() || !among_six || !game_->is_ending_unlocked(focused_)) return;
   const int n = static_cast<int>(std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) - ENDING_ORDER.begin()) + 1;
   if (Widget* slot_widget = slot(n)) {
     if (auto* icon = slot_widget->find("Icon")) stamp(*icon);

@@ -64,13 +64,11 @@ std::string EndingScreen::state_caption(const std::string& state) {
   return "";
 }
 
-EndingScreen* EndingScreen::show(Widget& shell, const Game& game, const std::string& ending_id) {
-  auto* screen_shell = dynamic_cast<ScreenShell*>(&shell);
-  if (!screen_shell) return nullptr;
+EndingScreen* EndingScreen::show(ScreenShell& shell, const Game& game, const std::string& ending_id) {
   Value data = Value::object();
   data["ending_id"] = ending_id;
-  screen_shell->show_screen(LAYOUT, data);
-  auto* screen = dynamic_cast<EndingScreen*>(screen_shell->current_screen());
+  shell.show_screen(LAYOUT, data);
+  auto* screen = dynamic_cast<EndingScreen*>(shell.current_screen());
   if (screen) screen->set_game(&game);
   return screen;
 }
@@ -190,21 +188,27 @@ void EndingScreen::fill_verdicts(const EndingPayload& payload) {
 }
 
 void EndingScreen::play_entrance() {
+  for (auto& tween : entrance_) {
+    if (tween) tween->kill();  // a refill starts the entrance over
+  }
+  entrance_.clear();
   if (!tree()) return;
   if (auto* column = find("EndingVBox")) {
     column->set_opacity(0);
-    column->create_tween()->opacity(*column, 1, ENTRANCE_FADE, Ease::cubic_out);
+    entrance_.push_back(column->create_tween());
+    entrance_.back()->opacity(*column, 1, ENTRANCE_FADE, Ease::cubic_out);
   }
   if (auto* title = find("EndingTitle")) {
     title->set_pivot_centered();
     title->set_scale(TITLE_FROM_SCALE);
-    title->create_tween()->scale(*title, 1, TITLE_SETTLE, Ease::back_out);
+    entrance_.push_back(title->create_tween());
+    entrance_.back()->scale(*title, 1, TITLE_SETTLE, Ease::back_out);
   }
 }
 
 void EndingScreen::restart() {
   if (!tree()) return;
-  if (ScreenShell* shell = ScreenShell::find(*tree())) shell->show_screen(START_SCREEN);
+  if (ScreenShell* shell = ScreenShell::find(*tree())) shell->show_screen(ScreenShell::START);
 }
 
 }  // namespace cupid

@@ -1,6 +1,7 @@
 #pragma once
 // The screen that closes a run: the ending's title and texts, the run's figures, what the
 // player did, a verdict on each townsperson, faint hearts, and a way back to the start.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,14 @@
 namespace cupid {
 
 class Game;
+class ScreenShell;
+class Tween;
 
 class EndingScreen : public Screen {
  public:
   static constexpr const char* CLASS_NAME = "EndingScreen";
   static constexpr const char* LAYOUT = "scenes/EndingScreen.json";
   static constexpr const char* VERDICT_ROW = "scenes/ui_parts/verdict_row.json";
-  static constexpr const char* START_SCREEN = "scenes/StartScreen.json";
   static constexpr const char* DEFAULT_ENDING = "fail_ending";
   static constexpr int HEART_COUNT = 12;
   std::string_view class_name() const override { return CLASS_NAME; }
@@ -27,7 +29,7 @@ class EndingScreen : public Screen {
   // the game and the shell's data, in either order.
   void set_game(const Game* game);
   // Asks the shell for this screen and gives it the game: the usual way in.
-  static EndingScreen* show(Widget& shell, const Game& game, const std::string& ending_id);
+  static EndingScreen* show(ScreenShell& shell, const Game& game, const std::string& ending_id);
 
   // {ending_id}: the ending reached ("fail_ending" when absent).
   void on_show(const Value& data) override;
@@ -57,6 +59,7 @@ class EndingScreen : public Screen {
   bool shown_ = false;
   std::string ending_id_;
   std::vector<Widget*> hearts_;
+  std::vector<std::shared_ptr<Tween>> entrance_;
   std::vector<Connection> links_;
 };
 

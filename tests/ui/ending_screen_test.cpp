@@ -58,7 +58,7 @@ struct EndingScreenTest : ::testing::Test {
     register_ui_widgets();
     package.write(EndingScreen::LAYOUT, screen_layout);
     package.write(EndingScreen::VERDICT_ROW, row_layout);
-    package.write(EndingScreen::START_SCREEN, R"({"type": "Screen", "name": "StartScreen"})");
+    package.write(ScreenShell::START, R"({"type": "Screen", "name": "StartScreen"})");
     fixture.write("endings.json", ENDINGS);
     game = &fixture.make();
     cupid::testing::make_town(*game, {{"a"}, {"b"}, {"c"}});
@@ -67,7 +67,7 @@ struct EndingScreenTest : ::testing::Test {
     game->love = 121;
     game->hate = 12;
     game->clues["c1"] = "线索";
-    shell.start(nullptr, EndingScreen::START_SCREEN);
+    shell.start(nullptr, ScreenShell::START);
     tree.step(0.016);
   }
   // What the shell does, with the game handed over after it.

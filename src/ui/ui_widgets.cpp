@@ -2,8 +2,10 @@
 
 #include "engine/widget_registry.h"
 #include "ui/avatar_bubble.h"
+#include "ui/ending_screen.h"
 #include "ui/event_tag.h"
 #include "ui/long_press_button.h"
+#include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/handbook_log_row.h"
@@ -41,6 +43,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
   registry.add<RelationItem>(RelationItem::CLASS_NAME);
   registry.add<HandbookLogRow>(HandbookLogRow::CLASS_NAME);
+  registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
+  registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

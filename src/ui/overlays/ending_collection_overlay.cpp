@@ -1,0 +1,174 @@
+#include "ui/overlays/ending_collection_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "audio/sfx.h"
+#include "core/game.h"
+#include "engine/button.h"
+#include "engine/color.h"
+#include "engine/image_rect.h"
+#include "engine/label.h"
+#include "engine/resources.h"
+#include "engine/tween.h"
+#include "ui/ui_theme.h"
+
+namespace cupid {
+
+namespace {
+constexpr const char* SLOT_PATH = "Card/Margin/H/GridWrap/Grid/Slot";
+constexpr const char* UNKNOWN_HINT = "该结局尚未解锁。";
+constexpr std::array<std::pair<const char*, const char*>, 6> UNLOCK_HINTS{{
+    {"fail_ending", "第 30 天考核结束时，没有达成其他任何结局条件。"},
+    {"cupid_ending", "第 30 天日末心动达标（≥120），且怨力没有失控（<85）。"},
+    {"card_fail_ending", "任意一天日末结算时，有过期未打出的行动卡。"},
+    {"crash_ending", "与一位人类确立恋人关系，并一起走到了结局（优先于恶魔结局判定）。"},
+    {"true_ending", "收集至少 2 条实验线索，终局心动≥70 且怨力<85；需先通关转正或恶魔结局。"},
+    {"demon_ending", "第 30 天怨力失控（≥85），且自己并未与人类确立恋人。"},
+}};
+
+// Stand-in marks on the icon while its picture is not packaged.
+constexpr const char* REACHED_MARK = "♥";
+constexpr const char* LOCKED_MARK = "?";
+
+constexpr double DIM_FADE = 0.2;
+constexpr double CARD_FADE = 0.25;
+
+constexpr double STAMP_WAIT = 0.35;
+constexpr double STAMP_FROM_SCALE = 2.4;
+constexpr double STAMP_TILT = -8 * std::numbers::pi / 180;  // counter-clockwise
+constexpr double STAMP_SETTLE = 0.34;
+constexpr double STAMP_FADE = 0.18;
+
+constexpr double HINT_FADE_IN = 0.15;
+constexpr double HINT_STAY = 2.4;
+constexpr double HINT_FADE_OUT = 0.4;
+
+}  // namespace
+
+std::string EndingCollectionOverlay::unlock_hint(const std::string& ending_id) {
+  for (const auto& [id, hint] : UNLOCK_HINTS) {
+    if (ending_id == id) return hint;
+  }
+  return UNKNOWN_HINT;
+}
+
+std::unique_ptr<EndingCollectionOverlay> EndingCollectionOverlay::create(const Game& game,
+                                                                         const std::string& focused_id) {
+  std::unique_ptr<EndingCollectionOverlay> overlay = load_layout<EndingCollectionOverlay>(LAYOUT);
+  if (!overlay) overlay = std::make_unique<EndingCollectionOverlay>();  // still modal and closable
+  overlay->game_ = &game;
+  overlay->focused_ = focused_id;
+  EndingCollectionOverlay* self = overlay.get();
+  if (auto* close = overlay->find<Button>("CloseBtn")) {
+    overlay->links_.push_back(close->pressed.connect([self] { self->dismiss(); }));
+  }
+  for (int n = 1; n <= SLOT_COUNT; ++n) overlay->fill_slot(n);
+  return overlay;
+}
+
+Widget* EndingCollectionOverlay::slot(int n) const {
+  if (n < 1 || n > SLOT_COUNT) return nullptr;
+  return find_path<Widget>(SLOT_PATH + std::to_string(n));
+}
+
+void EndingCollectionOverlay::fill_slot(int n) {
+  Widget* slot_widget = slot(n);
+  if (!slot_widget) return;
+  const std::string id = ENDING_ORDER[n - 1];
+  const bool reached = game_->is_ending_unlocked(id);
+  auto* icon = slot_widget->find<ImageRect>("Icon");
+  const std::string icon_path = std::string(ICON_DIR) + (reached ? "E" + std::to_string(n) + ".png" : LOCK_ICON);
+  if (icon) {
+    icon->set_image(Resources::shared().image(icon_path));
+    if (auto* mark = icon->find<Label>("Mark")) {
+      mark->set_text(reached ? REACHED_MARK : LOCKED_MARK);
+      mark->set_visible(icon->image() == nullptr);
+      if (reached) {
+        const Value& def = game_->_ending_def(id);
+        if (auto color = Color::from_hex(text_of(def, "title_color"))) mark->set_color(*color);
+      }
+    }
+    // Only an icon that will stamp waits hidden; a locked focus would otherwise stay blank.
+    if (id == focused_ && reached) icon->set_opacity(0);
+  }
+  if (auto* name = slot_widget->find<Label>("NameLabel")) {
+    std::string shown = LOCKED_NAME;
+    if (reached) shown = text_of(game_->_ending_def(id), "name", id);
+    name->set_text(shown.empty() ? id : shown);
+  }
+  for (const auto& child : slot_widget->children()) UiTheme::set_subtree_mouse_ignore(*child);
+  auto* button = dynamic_cast<BaseButton*>(slot_widget);
+  if (reached || !button) {
+    slot_widget->set_mouse_filter(MouseFilter::ignore);
+    slot_widget->set_cursor_shape(CursorShape::arrow);
+    return;
+  }
+  slot_widget->set_mouse_filter(MouseFilter::stop);
+  links_.push_back(button->button_down.connect([this, n] { on_locked_tap(n); }));
+}
+
+void EndingCollectionOverlay::on_locked_tap(int n) {
+  if (!game_ || !game_->has_any_ending_unlocked()) return;
+  Sfx::splay("click");
+  show_hint(unlock_hint(ENDING_ORDER[n - 1]));
+}
+
+void EndingCollectionOverlay::show_hint(const std::string& message) {
+  auto* toast = find("HintToast");
+  if (!toast) return;
+  if (auto* label = find<Label>("HintLabel")) label->set_text(message);
+  toast->show();
+  toast->set_opacity(0);
+  if (hint_tween_) hint_tween_->kill();
+  hint_tween_ = toast->create_tween();
+  hint_tween_->opacity(*toast, 1, HINT_FADE_IN)
+      .interval(HINT_STAY)
+      .opacity(*toast, 0, HINT_FADE_OUT)
+      .callback([toast] { toast->hide(); });
+}
+
+void EndingCollectionOverlay::on_ready() {
+  OverlayBase::on_ready();
+  if (!game_) return;  // a bare layout (a preview) stays as drawn
+  fade_in();
+  const bool among_six = std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) != ENDING_ORDER.end();
+  if (focused_.empty() || !among_six || !game_->is_ending_unlocked(focused_)) return;
+  const int n = static_cast<int>(std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) - ENDING_ORDER.begin()) + 1;
+  if (Widget* slot_widget = slot(n)) {
+    if (auto* icon = slot_widget->find("Icon")) stamp(*icon);
+  }
+}
+
+void EndingCollectionOverlay::fade_in() {
+  if (auto* dim = find("Dim")) {
+    dim->set_opacity(0);
+    dim->create_tween()->opacity(*dim, 1, DIM_FADE);
+  }
+  if (Widget* c = card()) {
+    c->set_opacity(0);
+    c->create_tween()->opacity(*c, 1, CARD_FADE);
+  }
+}
+
+void EndingCollectionOverlay::stamp(Widget& icon) {
+  icon.set_pivot_centered();
+  icon.set_opacity(0);
+  Widget* target = &icon;
+  auto tween = icon.create_tween();
+  tween->interval(STAMP_WAIT)
+      .callback([target] {
+        Sfx::splay("chime");
+        target->set_scale(STAMP_FROM_SCALE);
+        target->set_rotation(STAMP_TILT);
+      })
+      .scale(icon, 1, STAMP_SETTLE, Ease::back_out)
+      .along()
+      .rotation(icon, 0, STAMP_SETTLE, Ease::back_out)
+      .along()
+      .opacity(icon, 1, STAMP_FADE);
+}
+
+}  // namespace cupid

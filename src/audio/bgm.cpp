@@ -57,6 +57,7 @@ void Bgm::begin_fade(Phase phase) {
   phase_ = phase;
   fade_from_db_ = volume_db_;
   fade_elapsed_ = 0.0;
+  fade_started.emit();
 }
 
 void Bgm::set_volume(double db) {

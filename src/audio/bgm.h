@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "audio/mixer_backend.h"
+#include "platform/signal.h"
 
 namespace cupid {
 
@@ -40,6 +41,9 @@ class Bgm {
   // The volume the player was last given.
   double volume_db() const { return volume_db_; }
   bool fading() const { return phase_ != Phase::steady; }
+
+  // Sent when a fade begins, so the app loop can run update() until it ends and rest after.
+  Signal<> fade_started;
 
  private:
   enum class Phase { steady, fading_out, fading_in };

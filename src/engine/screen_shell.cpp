@@ -50,6 +50,7 @@ void ScreenShell::show_screen(std::string_view path, const Value& data) {
   current_ = &added;
   current_alive_ = added.lifetime();
   added.set_full_rect();
+  screen_created.emit(added);
   if (auto* s = dynamic_cast<Screen*>(&added)) s->on_show(data);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/widget.h"
+#include "platform/signal.h"
 
 namespace cupid {
 
@@ -32,6 +33,10 @@ class ScreenShell : public Widget {
   void show_screen(std::string_view path, const Value& data = empty_object());
   // The screen shown, or nullptr before the first change or after a failed one.
   Widget* current_screen() const;
+
+  // Sent for every new screen, after it is added and before it is handed its data: the program
+  // hands the screen what it works on (the run, the music) here.
+  Signal<Widget&> screen_created;
 
   // The shell registered under "main", or nullptr.
   static ScreenShell* find(SceneTree& tree);

@@ -20,11 +20,15 @@
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
+#include "ui/setup_screen.h"
+#include "ui/start_screen.h"
 #include "ui/town_background.h"
 
 namespace cupid {
 
 void register_ui_widgets(WidgetRegistry& registry) {
+  registry.add<StartScreen>(StartScreen::CLASS_NAME);
+  registry.add<SetupScreen>(SetupScreen::CLASS_NAME);
   registry.add<LongPressButton>(LongPressButton::CLASS_NAME);
   registry.add<EventTag>(EventTag::CLASS_NAME);
   registry.add<PortraitRect>(PortraitRect::CLASS_NAME);

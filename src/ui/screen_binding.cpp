@@ -1,0 +1,21 @@
+#include "ui/screen_binding.h"
+
+#include "engine/screen_shell.h"
+#include "ui/ending_screen.h"
+#include "ui/setup_screen.h"
+#include "ui/start_screen.h"
+
+namespace cupid {
+
+void bind_screen(Widget& screen, AppContext& context) {
+  if (auto* s = dynamic_cast<StartScreen*>(&screen)) s->set_context(&context);
+  if (auto* s = dynamic_cast<SetupScreen*>(&screen)) s->set_context(&context);
+  if (auto* s = dynamic_cast<EndingScreen*>(&screen)) s->set_game(&context.game);
+}
+
+Connection bind_screens(ScreenShell& shell, AppContext& context) {
+  AppContext* ctx = &context;
+  return shell.screen_created.connect([ctx](Widget& screen) { bind_screen(screen, *ctx); });
+}
+
+}  // namespace cupid

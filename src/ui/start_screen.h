@@ -1,0 +1,47 @@
+#pragma once
+// The title: a tap on the free background starts a new run through the opening skit; three
+// buttons continue a saved run, open the ending collection and the about panel.
+#include <vector>
+
+#include "engine/screen.h"
+#include "platform/signal.h"
+#include "ui/app_context.h"
+
+namespace cupid {
+
+class Button;
+
+class StartScreen : public Screen {
+ public:
+  static constexpr const char* CLASS_NAME = "StartScreen";
+  static constexpr const char* LAYOUT = "scenes/StartScreen.json";
+  // A held button is tinted with this until released.
+  static constexpr Color PRESSED_TINT{0.72, 0.72, 0.78, 1.0};
+  std::string_view class_name() const override { return CLASS_NAME; }
+
+  // Hands the screen the run; the first-launch panel and a new ending's collection open then.
+  void set_context(AppContext* context);
+
+  // The free-background press: a new run begins with the opening skit.
+  void start_new_run();
+  void on_continue();
+  void on_collection();
+  void on_about();
+
+ protected:
+  void on_ready() override;
+  void on_pointer(PointerEvent& event) override;
+
+ private:
+  void open_start_overlays();
+  void show_setup_once();
+  void tint_while_held(Button& button);
+
+  AppContext* context_ = nullptr;
+  bool ready_ = false;
+  bool opened_start_overlays_ = false;
+  bool setup_shown_ = false;
+  std::vector<Connection> links_;
+};
+
+}  // namespace cupid

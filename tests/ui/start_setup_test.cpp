@@ -1,0 +1,197 @@
+// The title and the look choice: panels that open by themselves, continuing a save, starting a
+// run, and choosing gender and look.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/scene_tree.h"
+#include "engine/screen_shell.h"
+#include "platform/dev_log.h"
+#include "platform/paths.h"
+#include "pointer_events.h"
+#include "support/game_fixture.h"
+#include "ui/overlays/ending_collection_overlay.h"
+#include "ui/overlays/gameinfo_overlay.h"
+#include "ui/overlays/info_overlay.h"
+#include "ui/overlays/skit_overlay.h"
+#include "ui/portrait_rect.h"
+#include "ui/screen_binding.h"
+#include "ui/setup_screen.h"
+#include "ui/start_screen.h"
+#include "ui/ui_widgets.h"
+
+namespace cupid {
+namespace {
+
+template <typename T>
+T* first_child_of(Widget& parent) {
+  for (int i = 0; i < parent.child_count(); ++i) {
+    if (auto* w = dynamic_cast<T*>(parent.child(i)); w && !w->is_queued_for_deletion()) return w;
+  }
+  return nullptr;
+}
+
+struct Screens : ::testing::Test {
+  testing::GameFixture fx;
+  Game* game = nullptr;
+  std::unique_ptr<AppContext> context;
+  SceneTree tree{{1624, 750}};
+  ScreenShell* shell = nullptr;
+  Connection binding;
+
+  void SetUp() override {
+    register_ui_widgets();
+    fx.write("characters.json", R"({"player_looks": {"女": [{"hair_style": 1}, {"hair_style": 2}]},
+                                    "initial": [{"id": "a", "gender": "男"}, {"id": "b"}]})");
+    fx.write("cards.json", testing::BASIC_CARDS);
+    fx.write("endings.json", R"({"endings": [{"id": "fail_ending", "name": "落选"}]})");
+    game = &fx.make();
+    context = std::make_unique<AppContext>(AppContext{*fx.config, *game, nullptr});
+    shell = &tree.root().add<ScreenShell>();
+    binding = bind_screens(*shell, *context);
+  }
+  void frames(int n = 2) {
+    for (int i = 0; i < n; ++i) tree.step(0.016);
+  }
+  StartScreen* start() {
+    shell->start(nullptr, ScreenShell::START);
+    frames();
+    return dynamic_cast<StartScreen*>(shell->current_screen());
+  }
+};
+
+TEST_F(Screens, TheAboutPanelOpensByItselfOncePerInstallation) {
+  StartScreen* first = start();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first_child_of<GameInfoOverlay>(*first), nullptr);
+  EXPECT_TRUE(game->has_seen_gameinfo());  // marked at once, before the panel is closed
+  shell->show_screen(ScreenShell::START);
+  frames();
+  auto* again = dynamic_cast<StartScreen*>(shell->current_screen());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(first_child_of<GameInfoOverlay>(*again), nullptr);
+}
+
+TEST_F(Screens, ANewEndingOpensTheCollectionOnceAndIsTakenOff) {
+  game->mark_gameinfo_seen();
+  game->pending_new_ending = "fail_ending";
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(first_child_of<EndingCollectionOverlay>(*screen), nullptr);
+  EXPECT_EQ(game->pending_new_ending, "");
+}
+
+TEST_F(Screens, ContinueWithoutASaveSaysSoAndWithASaveLoadsIt) {
+  game->mark_gameinfo_seen();
+  StartScreen* screen = start();
+  screen->on_continue();
+  frames();
+  auto* message = first_child_of<InfoOverlay>(*screen);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->find<Label>("BodyLabel")->text(), "没有上次游玩的档案");
+  message->dismiss();
+  frames();
+
+  game->new_game("男", 0);
+  game->love = 42;
+  ASSERT_TRUE(game->save_game());
+  game->love = 0;
+  screen->on_continue();
+  frames();
+  auto* confirm = first_child_of<InfoOverlay>(*screen);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->find<Label>("BodyLabel")->text(), "是否继续上次中断的游玩内容？");
+  confirm->find<Button>("CancelBtn")->pressed.emit();
+  EXPECT_EQ(game->love, 0);  // cancel leaves everything as it was
+
+  screen->on_continue();
+  frames();
+  devlog::Capture log;  // the game screen's layout may not be packaged yet
+  first_child_of<InfoOverlay>(*screen)->find<Button>("OkBtn")->pressed.emit();
+  EXPECT_EQ(game->love, 42);
+}
+
+TEST_F(Screens, APressOnTheBackgroundStartsTheOpeningAndLeadsToSetup) {
+  game->mark_gameinfo_seen();
+  ASSERT_NE(start(), nullptr);
+  tree.dispatch(testing::press_at({400, 400}));
+  tree.dispatch(testing::release_at({400, 400}));
+  frames();
+  auto* skit = first_child_of<SkitOverlay>(*shell);
+  ASSERT_NE(skit, nullptr);
+  skit->about_to_close.emit();
+  frames();
+  EXPECT_NE(dynamic_cast<SetupScreen*>(shell->current_screen()), nullptr);
+}
+
+TEST_F(Screens, AButtonPressNeverStartsARun) {
+  game->mark_gameinfo_seen();
+  StartScreen* screen = start();
+  Button* about = screen->find<Button>("btn_info");
+  ASSERT_NE(about, nullptr);
+  const Rect r = about->canvas_rect();
+  const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+  tree.dispatch(testing::press_at(at));
+  tree.dispatch(testing::release_at(at));
+  frames();
+  EXPECT_EQ(first_child_of<SkitOverlay>(*shell), nullptr);
+  EXPECT_NE(first_child_of<GameInfoOverlay>(*screen), nullptr);
+}
+
+struct Setup : Screens {
+  SetupScreen* setup() {
+    shell->start(nullptr, ScreenShell::SETUP);
+    frames();
+    return dynamic_cast<SetupScreen*>(shell->current_screen());
+  }
+};
+
+TEST_F(Setup, LooksWrapOverTheCupidPortraitsAndGenderResetsTheCounter) {
+  for (const char* f : {"CUPID_f_1.png", "CUPID_f_2.png", "CUPID_f_3.png"}) {
+    fx.package.write(std::string("assets/portraits/cupid/") + f, "");
+  }
+  SetupScreen* screen = setup();
+  ASSERT_NE(screen, nullptr);
+  auto look = [&] { return screen->find<Label>("LookLabel")->text(); };
+  EXPECT_EQ(look(), "形象 1");
+  screen->step_look(1);
+  EXPECT_EQ(look(), "形象 2");
+  screen->step_look(-1);
+  screen->step_look(-1);
+  EXPECT_EQ(look(), "形象 3");
+  screen->step_look(1);
+  EXPECT_EQ(look(), "形象 1");
+  screen->step_look(1);
+  screen->choose_gender("男");
+  EXPECT_EQ(look(), "形象 1");
+  screen->step_look(1);  // no male portraits: the count is 1
+  EXPECT_EQ(screen->look_index(), 0);
+}
+
+TEST_F(Setup, ConfirmStartsTheRunWithTheChoice) {
+  SetupScreen* screen = setup();
+  ASSERT_NE(screen, nullptr);
+  screen->choose_gender("男");
+  devlog::Capture log;  // the game screen's layout may not be packaged yet
+  screen->confirm();
+  ASSERT_NE(game->player, nullptr);
+  EXPECT_EQ(game->player->gender, "男");
+  EXPECT_EQ(game->day, 1);
+}
+
+TEST_F(Setup, TipsAlternateWithAFade) {
+  SetupScreen* screen = setup();
+  auto* tip = screen->find<Label>("TipLabel");
+  screen->next_tip();
+  EXPECT_EQ(screen->tip_index(), 1);
+  for (int i = 0; i < 40; ++i) tree.step(0.016);
+  EXPECT_EQ(tip->text(), SetupScreen::TIPS[1]);
+  EXPECT_DOUBLE_EQ(tip->opacity(), 1.0);
+  screen->next_tip();
+  for (int i = 0; i < 40; ++i) tree.step(0.016);
+  EXPECT_EQ(tip->text(), SetupScreen::TIPS[0]);
+}
+
+}  // namespace
+}  // namespace cupid

@@ -3,6 +3,7 @@
 #include "engine/widget_registry.h"
 #include "ui/avatar_bubble.h"
 #include "ui/event_tag.h"
+#include "ui/game_screen.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
@@ -33,6 +34,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<JoinOverlay>(JoinOverlay::CLASS_NAME);
   registry.add<IntroTeamOverlay>(IntroTeamOverlay::CLASS_NAME);
   registry.add<SkitOverlay>(SkitOverlay::CLASS_NAME);
+  registry.add<GameScreen>(GameScreen::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

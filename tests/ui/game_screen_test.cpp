@@ -181,7 +181,7 @@ TEST(TagPlacementRules, SafeRectAndCrowdedFallbacks) {
 
 TEST_F(GameScreenTest, SelectingATagFillsAndOpensThePanel) {
   close_all_popups();
-  const EventPtr ev = game->active_events.front();
+  const EventPtr ev = game->active_events.back();  // drawn on top of any tag it overlaps
   tap(*screen->tag_of(ev->instance_id));
   frames(20);
   EXPECT_EQ(screen->selected_event, ev);

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "engine/tween.h"
 #include "engine/widget_registry.h"
@@ -48,6 +49,8 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
   if (game_ || !game) return;
   game_ = game;
   bgm_ = bgm;
+  // Tags are placed against the laid-out hand bar, so lay the fresh screen out first.
+  if (tree()) tree()->update_layout();
   // Presses on the panel never reach the background handler below it.
   if (Widget* card = find("DetailCard")) card->set_mouse_filter(MouseFilter::stop);
   toasts_.attach(find<Label>("ToastLabel"), find("ToastPanel"));

@@ -82,10 +82,10 @@ Color category_color(const std::string& category) {
   return UiTheme::RELATION_OTHER;
 }
 
-std::vector<ChipSpec> detail_chips(const Game& game, const EventInstance& event) {
+std::vector<DetailChip> detail_chips(const Game& game, const EventInstance& event) {
   const Value& def = event.definition();
   const GameConfig& cfg = game.config();
-  std::vector<ChipSpec> chips;
+  std::vector<DetailChip> chips;
   const std::string category = text_of(def, "category");
   chips.push_back({category, category_color(category), ""});
 

@@ -11,14 +11,14 @@ namespace cupid {
 class Game;
 struct EventInstance;
 
-struct ChipSpec {
+struct DetailChip {
   std::string text;
   Color color;
   std::string detail;  // empty for a plain chip
 };
 
 // The chips of the event as it is arranged now, in their fixed order.
-std::vector<ChipSpec> detail_chips(const Game& game, const EventInstance& event);
+std::vector<DetailChip> detail_chips(const Game& game, const EventInstance& event);
 
 // Colour of an event category chip (grey for anything unknown, also empty).
 Color category_color(const std::string& category);

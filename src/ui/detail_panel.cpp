@@ -61,7 +61,7 @@ void restyle_all_states(Button& box, const BoxStyle& style) {
   for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) box.set_style(s, style);
 }
 
-std::unique_ptr<Widget> chip_widget(const ChipSpec& chip) {
+std::unique_ptr<Widget> chip_widget(const DetailChip& chip) {
   if (chip.detail.empty()) {
     auto panel = UiTheme::panel(chip.color, CHIP_RADIUS);
     panel->add_child(UiTheme::label(chip.text, CHIP_FONT, Color::rgb(1, 1, 1)));
@@ -164,7 +164,7 @@ void GameScreen::fill_detail_panel() {
   panel_links_.clear();
   if (Widget* chips = find("DetailChips")) {
     chips->remove_all_children();
-    for (const ChipSpec& chip : detail_chips(*game_, ev)) {
+    for (const DetailChip& chip : detail_chips(*game_, ev)) {
       auto widget = chip_widget(chip);
       if (auto* button = dynamic_cast<Button*>(widget.get())) {
         panel_links_.push_back(button->pressed.connect([this, detail = chip.detail] {

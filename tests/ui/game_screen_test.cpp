@@ -11,6 +11,7 @@
 #include "../support/temp_dir.h"
 #include "core/game.h"
 #include "core/game_config.h"
+#include "core/text_table.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
@@ -321,6 +322,116 @@ TEST_F(GameScreenTest, ToastsRunOneAfterAnotherInOrder) {
   frames(200);
   EXPECT_TRUE(screen->toasts().current().empty());
   EXPECT_FALSE(screen->find("ToastPanel")->visible());
+}
+
+TEST_F(GameScreenTest, SlotTapsPickUnpickAndEmpty) {
+  close_all_popups();
+  EventPtr ev;
+  for (const EventPtr& e : game->active_events) {
+    if (e->slots().size() >= 2 && e->bound_ids.empty()) ev = e;
+  }
+  if (!ev) GTEST_SKIP() << "no two-slot event on the seeded first day";
+  screen->_select_event(ev);
+  struct Step {
+    int slot;
+    int picked_after;
+  };
+  const std::vector<Step> steps = {{0, 0}, {0, -1}, {1, 1}, {0, 0}};
+  for (const Step& s : steps) {
+    screen->_on_slot_clicked(s.slot);
+    EXPECT_EQ(screen->slot_pick_index, s.picked_after) << "slot " << s.slot;
+  }
+  auto* box = dynamic_cast<Button*>(screen->find("SlotsRow")->child(0));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->style(ButtonState::normal).border.left, 4) << "the picked slot wears the wide border";
+  EXPECT_EQ(box->style(ButtonState::hover), box->style(ButtonState::normal));
+}
+
+TEST_F(GameScreenTest, LeavingAnUnconfirmedArrangementThrowsItAway) {
+  close_all_popups();
+  frames(400);
+  const EventPtr ev = game->active_events.back();
+  screen->_select_event(ev);
+  PersonPtr placed;
+  for (const PersonPtr& p : game->persons) {
+    if (!ev->assigned.empty() && game->try_assign_person(ev, p, 0).empty()) {
+      placed = p;
+      break;
+    }
+  }
+  if (!placed) GTEST_SKIP() << "nobody fits the event";
+  screen->_deselect_event();
+  EXPECT_EQ(ev->assigned[0], nullptr);
+  EXPECT_TRUE(toasted("未确认的安排已作废"));
+}
+
+TEST_F(GameScreenTest, IncompleteConfirmationShakesAndSaysWhy) {
+  close_all_popups();
+  EventPtr ev;
+  for (const EventPtr& e : game->active_events) {
+    if (!e->slots().empty()) ev = e;
+  }
+  ASSERT_NE(ev, nullptr);
+  screen->_select_event(ev);
+  frames(20);
+  screen->_on_confirm_arrange();
+  EXPECT_EQ(screen->selected_event, ev);
+  EXPECT_FALSE(ev->arrange_confirmed);
+  EXPECT_TRUE(toasted("事件似乎没有安排完成：" + text(*config, texts::NEED_SLOT)));
+  frames(3);
+  EXPECT_NE(screen->tag_of(ev->instance_id)->offsets()[0], screen->_tag_positions[ev->instance_id].x);
+  frames(30);
+  EXPECT_EQ(screen->tag_of(ev->instance_id)->offsets()[0], screen->_tag_positions[ev->instance_id].x);
+}
+
+TEST_F(GameScreenTest, HoldingACardOpensItsDetailsOverTheVisibleInterface) {
+  close_all_popups();
+  const auto cards = game->in_hand_cards();
+  ASSERT_FALSE(cards.empty());
+  Widget* card = screen->find("ActionCard_" + cards.front()->uid);
+  ASSERT_NE(card, nullptr);
+  const Rect r = card->canvas_rect();
+  tree.dispatch(testing::press_at({r.x + r.w / 2, r.y + r.h / 2}));
+  frames(40);  // past the hold time
+  tree.dispatch(testing::release_at({r.x + r.w / 2, r.y + r.h / 2}));
+  frames(2);
+  ASSERT_EQ(overlays().size(), 1u);
+  EXPECT_EQ(overlays().front()->class_name(), "InfoOverlay");
+  EXPECT_TRUE(screen->find("HandBar")->visible()) << "details keep the main interface";
+  EXPECT_TRUE(screen->_modal);
+  screen->_select_event(game->active_events.back());
+  EXPECT_EQ(screen->selected_event, nullptr) << "tags do nothing while an overlay is up";
+  overlays().front()->dismiss();
+  frames(2);
+  EXPECT_FALSE(screen->_modal);
+}
+
+TEST_F(GameScreenTest, PopupQueueActsOnEachEntryInTurn) {
+  close_all_popups();
+  frames(400);
+  PopupEntry notice;
+  notice.type = "card_notice";
+  notice.card_type = "牵引";
+  notice.card_name = "牵引卡·红线";
+  notice.expires_day = game->day + 3;
+  PopupEntry unknown;
+  unknown.type = "made_up";
+  PopupEntry intro;
+  intro.type = "intro_team";
+  game->pending_popups = {notice, unknown, intro, unknown};
+  screen->_show_next_popup();
+  frames(2);
+  EXPECT_TRUE(toasted("【新的行动卡】"));
+  EXPECT_NE(screen->find_node("DealLayer"), nullptr);
+  ASSERT_EQ(overlays().size(), 1u);
+  EXPECT_EQ(overlays().front()->class_name(), "IntroTeamOverlay");
+  EXPECT_EQ(game->pending_popups.size(), 1u) << "the rest waits for the overlay to close";
+  overlays().front()->dismiss();
+  frames(2);
+  EXPECT_TRUE(game->pending_popups.empty());
+  EXPECT_TRUE(overlays().empty());
+  frames(120);
+  EXPECT_EQ(screen->find_node("DealLayer"), nullptr) << "the dealt card has flown into the hand";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/long_press_button.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
+#include "ui/overlays/skit_overlay.h"
 #include "ui/tag_placement.h"
 #include "ui/ui_widgets.h"
 
@@ -432,6 +433,33 @@ TEST_F(GameScreenTest, PopupQueueActsOnEachEntryInTurn) {
   EXPECT_TRUE(overlays().empty());
   frames(120);
   EXPECT_EQ(screen->find_node("DealLayer"), nullptr) << "the dealt card has flown into the hand";
+}
+
+TEST_F(GameScreenTest, TheLastReportLeadsToTheEndingSkitThenTheEndingScreen) {
+  close_all_popups();
+  game->day = game->total_days();
+  screen->_on_next_day();
+  frames(2);
+  ASSERT_EQ(overlays().size(), 1u);
+  auto* report = dynamic_cast<SettlementOverlay*>(overlays().front());
+  ASSERT_NE(report, nullptr);
+  const std::string ending = report->report().ending_id;
+  ASSERT_FALSE(ending.empty()) << "the run ends after its last day";
+  EXPECT_TRUE(game->game_over);
+  report->confirm();
+  frames(2);
+  ASSERT_EQ(overlays().size(), 1u);
+  auto* skit = dynamic_cast<SkitOverlay*>(overlays().front());
+  ASSERT_NE(skit, nullptr);
+  EXPECT_EQ(skit->mode(), SkitOverlay::MODE_ENDING);
+  EXPECT_FALSE(screen->find("HUDPanel")->visible());
+  screen->_on_next_day();
+  EXPECT_EQ(overlays().size(), 1u) << "the day button does nothing once the run is over";
+
+  devlog::Capture quiet;  // the ending screen's layout belongs to another part of the game
+  skit->dismiss();
+  frames(2);
+  EXPECT_NE(shell.current_screen(), static_cast<Widget*>(screen)) << "the game screen made way for the ending";
 }
 
 }  // namespace

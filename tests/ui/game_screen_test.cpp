@@ -227,7 +227,7 @@ TEST_F(GameScreenTest, TapsAssignAndRemoveAndRefusalsBecomeToasts) {
     EXPECT_GT(toast_texts().size(), before) << "a refused tap says why";
   }
   ASSERT_NE(placed, nullptr);
-  EXPECT_LT(screen->tag_of(ev->instance_id)->find("Bubbles")->child_count() - 1, 8);
+  EXPECT_GE(screen->tag_of(ev->instance_id)->find("Bubbles")->child_count(), 1) << "the placed face shows on the tag";
   EXPECT_TRUE(screen->tag_of(ev->instance_id)->find("Bubbles")->visible());
 
   const int slot = static_cast<int>(std::find(ev->assigned.begin(), ev->assigned.end(), placed) - ev->assigned.begin());

@@ -26,6 +26,7 @@
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/tag_placement.h"
+#include "ui/town_background.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -123,6 +124,44 @@ TEST_F(GameScreenTest, HudReadsTheRun) {
   int icons = 0;
   for (const auto& c : screen->find("ApRow")->children()) icons += c->name() == "ApIcon";
   EXPECT_EQ(icons, config->b_int("ap_per_day", 3));
+}
+
+TEST_F(GameScreenTest, ActionPointIconsAlwaysNumberTheDailyPointsAndGreyTheSpent) {
+  close_all_popups();
+  struct Case {
+    int ap;
+    int spent;
+  };
+  const int total = config->b_int("ap_per_day", 3);
+  const std::vector<Case> cases = {{total, 0}, {1, total - 1}, {0, total}, {-2, total}};
+  for (const Case& c : cases) {
+    game->ap = c.ap;
+    game->state_changed.emit();
+    int icons = 0, grey = 0;
+    for (const auto& child : screen->find("ApRow")->children()) {
+      if (child->name() != "ApIcon") continue;
+      ++icons;
+      grey += child->modulate() == GameScreen::SPENT_AP_TINT;
+    }
+    EXPECT_EQ(icons, total) << "ap " << c.ap;
+    EXPECT_EQ(grey, c.spent) << "ap " << c.ap;
+  }
+}
+
+TEST_F(GameScreenTest, NightDarkensTheTownAndItsNoticeShowsOncePerNight) {
+  close_all_popups();
+  int night = 1;
+  while (night <= game->total_days() && !game->is_night(night)) ++night;
+  ASSERT_LE(night, game->total_days());
+  game->day = night;
+  for (int i = 0; i < 3; ++i) game->state_changed.emit();
+  int notices = 0;
+  for (const auto& t : toast_texts()) notices += t.find("🌙 周末夜晚") != std::string::npos;
+  EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(screen->find<TownBackground>("img_bg")->night());
+  game->day = night - 1 >= 1 && !game->is_night(night - 1) ? night - 1 : night;
+  game->state_changed.emit();
+  EXPECT_EQ(screen->find<TownBackground>("img_bg")->night(), game->is_night(game->day));
 }
 
 TEST_F(GameScreenTest, OneTagPerLiveEventKeptInPlaceAcrossRebuilds) {

@@ -4,6 +4,7 @@
 #include "ui/avatar_bubble.h"
 #include "ui/ending_screen.h"
 #include "ui/event_tag.h"
+#include "ui/game_screen.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
@@ -49,6 +50,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<HandbookLogRow>(HandbookLogRow::CLASS_NAME);
   registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
   registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
+  registry.add<GameScreen>(GameScreen::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

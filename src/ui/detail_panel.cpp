@@ -1,0 +1,360 @@
+// The detail panel of the selected event: title, description, chips, the meta line, one box
+// per person slot and the card box, the readiness hint and the confirm button, and the slide
+// that brings it in from the right edge.
+#include "audio/sfx.h"
+#include "core/game.h"
+#include "core/text_table.h"
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/layout_loader.h"
+#include "engine/panel_container.h"
+#include "engine/tween.h"
+#include "platform/text_format.h"
+#include "ui/detail_chips.h"
+#include "ui/game_screen.h"
+#include "ui/portrait_rect.h"
+#include "ui/ui_theme.h"
+
+namespace cupid {
+
+namespace {
+
+constexpr const char* SLOT_CHAR_BOX = "scenes/ui_parts/slot_char_box.json";
+constexpr const char* SLOT_CARD_BOX = "scenes/ui_parts/slot_card_box.json";
+constexpr const char* OCC_MARKUP = "[color=#D46585]%s[/color]";
+constexpr const char* META_FORMAT = "%s后截止 · 消耗体力 %d · %s";
+constexpr const char* NOT_READY = "事件似乎没有安排完成：";
+constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
+constexpr const char* EFFECTS_PREFIX = "成功后：";
+constexpr const char* SLOT_PLAYER = "必须是你";
+
+// Slide geometry: left edges measured from the screen's right edge.
+constexpr double LAYER_W = 508;
+constexpr double PAPER_OPEN = -508;
+constexpr double CARD_OPEN = -478;
+constexpr double SLIDE_TRAVEL = 96;
+constexpr double HAND_RIGHT_OPEN = -678;
+constexpr double HAND_RIGHT_CLOSED = -467;
+constexpr double SLIDE_IN = 0.25;
+constexpr double SLIDE_OUT = 0.22;
+constexpr double FADE_SHORTER = 0.02;
+
+constexpr double GHOST = 0.4;
+constexpr Color EMPTY_BG{0.96, 0.94, 0.90, 0.95};
+constexpr Color PLAIN_BORDER{0.82, 0.78, 0.72, 1};
+constexpr double PICKED_BORDER_W = 4;
+constexpr double PLAIN_BORDER_W = 2;
+constexpr Color EMPTY_CARD_ICON{0.75, 0.70, 0.65, 1};
+constexpr double CHIP_FONT = 22;
+constexpr double CHIP_RADIUS = 10;
+
+std::vector<std::string> texts_of(const Value& list) {
+  std::vector<std::string> out;
+  for (const Value& v : list) out.push_back(to_text(v));
+  return out;
+}
+
+std::string display_card_name(const std::string& name) { return replace_all(name, "卡·", "·"); }
+
+// The box looks the same however the pointer stands over it.
+void restyle_all_states(Button& box, const BoxStyle& style) {
+  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) box.set_style(s, style);
+}
+
+std::unique_ptr<Widget> chip_widget(const DetailChip& chip) {
+  if (chip.detail.empty()) {
+    auto panel = UiTheme::panel(chip.color, CHIP_RADIUS);
+    panel->add_child(UiTheme::label(chip.text, CHIP_FONT, Color::rgb(1, 1, 1)));
+    panel->set_mouse_filter(MouseFilter::ignore);
+    return panel;
+  }
+  auto button = std::make_unique<Button>(chip.text);
+  const BoxStyle look = UiTheme::stylebox(chip.color, CHIP_RADIUS);
+  restyle_all_states(*button, look);
+  button->caption().set_font_size(CHIP_FONT);
+  button->caption().set_font_family(UiTheme::base_font().family);
+  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) {
+    button->set_font_color(s, Color::rgb(1, 1, 1));
+  }
+  button->set_cursor_shape(CursorShape::pointing_hand);
+  return button;
+}
+
+}  // namespace
+
+bool GameScreen::_event_is_bound() const { return selected_event && !selected_event->bound_ids.empty(); }
+
+std::string GameScreen::_arrange_hint() const {
+  if (!selected_event) return "";
+  for (const PersonPtr& p : selected_event->assigned) {
+    if (!p) return text(game_->config(), texts::NEED_SLOT);
+  }
+  if (selected_event->card_required() && !selected_event->assigned_card) {
+    return replace_all(text(game_->config(), texts::NEED_CARD), "{types}",
+                       join_texts(texts_of(selected_event->required_card_types()), "、"));
+  }
+  return "";
+}
+
+void GameScreen::_rebuild_detail_panel() {
+  if (!game_) return;
+  Widget* paper = find("Control");
+  Widget* card = find("DetailCard");
+  if (!paper || !card) return;
+  if (selected_event) {
+    paper->show();
+    if (!_detail_open) {
+      card->show();
+      start_slide(true);
+    }
+  } else if (_detail_open) {
+    start_slide(false);
+  } else {
+    paper->hide();
+    card->hide();
+  }
+  _detail_open = selected_event != nullptr;
+  for (const char* name : {"NextDayBtn", "NextDayHint"}) {
+    if (Widget* w = find(name)) w->set_visible(!selected_event);
+  }
+  if (selected_event) fill_detail_panel();
+}
+
+void GameScreen::start_slide(bool in) {
+  if (slide_) slide_->kill();
+  Widget* paper = find("Control");
+  Widget* card = find("DetailCard");
+  Widget* hand = find("HandBar");
+  const double seconds = in ? SLIDE_IN : SLIDE_OUT;
+  const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
+  slide_ = create_tween();
+  slide_->set_parallel();
+  for (auto [layer, open] : {std::pair{paper, PAPER_OPEN}, std::pair{card, CARD_OPEN}}) {
+    const double closed = open + SLIDE_TRAVEL;
+    const double start = in ? closed : open;
+    const double end = in ? open : closed;
+    layer->set_offset(0, start);
+    layer->set_offset(2, start + LAYER_W);
+    layer->set_opacity(in ? 0 : 1);
+    slide_->offset(*layer, 0, end, seconds, ease);
+    slide_->offset(*layer, 2, end + LAYER_W, seconds, ease);
+    slide_->opacity(*layer, in ? 1 : 0, seconds - FADE_SHORTER);
+  }
+  if (hand) slide_->offset(*hand, 2, in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED, seconds, ease);
+  if (!in) {
+    slide_->chain().callback([paper, card] {
+      paper->hide();
+      card->hide();
+    });
+  }
+}
+
+void GameScreen::fill_detail_panel() {
+  const EventInstance& ev = *selected_event;
+  const Value& def = ev.definition();
+  if (auto* title = find<Label>("DetailTitle")) title->set_text(ev.title());
+  if (auto* body = find<Label>("DetailBody")) {
+    std::string description = Game::preview_text(text_of(def, "description"));
+    for (const std::string& occ : Game::_def_occupation_pair(def)) {
+      if (!occ.empty()) description = replace_all(description, occ, fill(OCC_MARKUP, {occ}));
+    }
+    body->set_text(description);
+  }
+
+  panel_links_.clear();
+  if (Widget* chips = find("DetailChips")) {
+    chips->remove_all_children();
+    for (const DetailChip& chip : detail_chips(*game_, ev)) {
+      auto widget = chip_widget(chip);
+      if (auto* button = dynamic_cast<Button*>(widget.get())) {
+        panel_links_.push_back(button->pressed.connect([this, detail = chip.detail] {
+          Sfx::splay("click");
+          toast(detail);
+        }));
+      }
+      chips->add_child(std::move(widget));
+    }
+  }
+
+  if (auto* meta = find<Label>("DetailMeta")) {
+    const int left = ev.remaining_days(game_->day);
+    const std::string due = left <= 0 ? "今天" : fill("%d天", {std::to_string(left)});
+    std::string need;
+    if (!ev.required_card_types().empty()) {
+      need = "需要：" + join_texts(texts_of(ev.required_card_types()), "、") + "卡";
+    } else if (!ev.optional_card_types().empty()) {
+      need = "可选：" + join_texts(texts_of(ev.optional_card_types()), "、") + "卡";
+    }
+    meta->set_text(fill(META_FORMAT, {due, std::to_string(ev.ap_cost()), need}));
+  }
+  if (auto* effects = find<Label>("DetailEffects")) {
+    const std::string summary = Game::summarize_effects(Game::effects_for_card(def, ev.assigned_card));
+    effects->set_text(summary.empty() ? "" : EFFECTS_PREFIX + summary);
+    effects->set_visible(!summary.empty());
+  }
+
+  if (Widget* row = find("SlotsRow")) {
+    row->remove_all_children();
+    LayoutLoader loader;
+    const Value& slots = ev.slots();
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+      if (auto box = loader.load(SLOT_CHAR_BOX)) {
+        fill_person_slot(*box, i, slots[i]);
+        row->add_child(std::move(box));
+      }
+    }
+    if (!ev.required_card_types().empty() || !ev.optional_card_types().empty()) {
+      if (auto box = loader.load(SLOT_CARD_BOX)) {
+        fill_card_slot(*box);
+        row->add_child(std::move(box));
+      }
+    }
+  }
+  if (auto* hint = find<Label>("ArrangeHint")) {
+    const std::string why = _arrange_hint();
+    hint->set_text(why.empty() ? "安排就绪，可以确认" : "还差：" + why);
+    hint->set_color(why.empty() ? UiTheme::GREEN.darkened(0.3) : theme_detail::hex(0xD98A3C));
+  }
+}
+
+PersonPtr GameScreen::slot_ghost(int slot) const {
+  const EventInstance& ev = *selected_event;
+  const Value& record = ev.slots()[slot];
+  if (!ev.bound_ids.empty() && slot < static_cast<int>(ev.bound_ids.size())) {
+    return game_->person_by_id(ev.bound_ids[slot]);
+  }
+  if (bool_of(record, "require_player")) return game_->player;
+  auto occ = ev.occ_lock.find(slot);
+  auto per = ev.per_lock.find(slot);
+  if (occ == ev.occ_lock.end() && per == ev.per_lock.end()) return nullptr;
+  std::string gender;
+  const int other = 1 - slot;
+  if (game_->_pair_require_straight(ev.definition()) && other >= 0 && other < static_cast<int>(ev.assigned.size()) &&
+      ev.assigned[other]) {
+    gender = ev.assigned[other]->gender == "女" ? "男" : "女";
+  }
+  auto fits = [&](const PersonPtr& p) {
+    if (occ != ev.occ_lock.end()) return p->occupation == occ->second;
+    return p->personality == per->second;
+  };
+  PersonPtr fallback;
+  for (const PersonPtr& p : game_->persons) {
+    if (!fits(p) || (!gender.empty() && p->gender != gender)) continue;
+    if (!game_->person_busy_event(p)) return p;
+    if (!fallback) fallback = p;
+  }
+  return fallback;
+}
+
+void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
+  const EventInstance& ev = *selected_event;
+  const PersonPtr filled = slot < static_cast<int>(ev.assigned.size()) ? ev.assigned[slot] : nullptr;
+  const bool picked = slot_pick_index == slot;
+  if (auto* button = dynamic_cast<Button*>(&box)) {
+    BoxStyle look = button->style(ButtonState::normal);
+    look.background = filled ? Color::rgb(1, 1, 1) : EMPTY_BG;
+    look.set_border(picked ? PICKED_BORDER_W : PLAIN_BORDER_W, picked ? UiTheme::YELLOW_DEEP : PLAIN_BORDER);
+    restyle_all_states(*button, look);
+    panel_links_.push_back(button->pressed.connect([this, slot] { _on_slot_clicked(slot); }));
+  }
+  if (auto* name = box.find<Label>("SlotName")) {
+    name->set_text(bool_of(record, "require_player") ? SLOT_PLAYER : "角色" + std::string(1, char('A' + slot)));
+  }
+  auto* portrait = box.find<PortraitRect>("Portrait");
+  auto* person_name = box.find<Label>("PersonName");
+  Widget* empty_icon = box.find("EmptyIcon");
+  auto* hint = box.find<Label>("Hint");
+  if (!portrait || !person_name || !empty_icon || !hint) return;
+  const bool bound_here = slot < static_cast<int>(ev.bound_ids.size());
+  const bool ghost_rule = bound_here || bool_of(record, "require_player") || ev.occ_lock.count(slot) ||
+                          ev.per_lock.count(slot);
+  const PersonPtr shown = filled ? filled : (ghost_rule ? slot_ghost(slot) : nullptr);
+  if (filled || ghost_rule) {
+    empty_icon->hide();
+    hint->hide();
+  } else {
+    hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
+  }
+  portrait->set_visible(shown != nullptr);
+  person_name->set_visible(shown != nullptr);
+  if (!shown) return;
+  portrait->set_person(shown);
+  portrait->set_opacity(filled ? 1 : GHOST);
+  person_name->set_text(shown->display_name());
+  person_name->set_opacity(filled ? 1 : GHOST);
+}
+
+void GameScreen::fill_card_slot(Widget& box) {
+  const EventInstance& ev = *selected_event;
+  const bool required = ev.card_required();
+  const Color border = required ? UiTheme::card_type_color(to_text(ev.required_card_types()[0])) : PLAIN_BORDER;
+  const bool held = ev.assigned_card != nullptr;
+  if (auto* button = dynamic_cast<Button*>(&box)) {
+    BoxStyle look = button->style(ButtonState::normal);
+    look.background = held ? Color::rgb(1, 1, 1) : EMPTY_BG;
+    look.border_color = border;
+    restyle_all_states(*button, look);
+    panel_links_.push_back(button->pressed.connect([this] {
+      if (!selected_event) return;
+      if (selected_event->assigned_card) {
+        game_->remove_card(selected_event);
+        selected_event->arrange_confirmed = false;
+        _rebuild_detail_panel();
+        return;
+      }
+      const Value& types = selected_event->card_required() ? selected_event->required_card_types()
+                                                           : selected_event->optional_card_types();
+      toast(fill(PICK_CARD, {join_texts(texts_of(types), "、")}));
+    }));
+  }
+  auto* icon = box.find<Label>("IconLabel");
+  auto* name = box.find<Label>("CardName");
+  Widget* remove = box.find("RemoveLabel");
+  auto* hint = box.find<Label>("Hint");
+  if (!icon || !name || !remove || !hint) return;
+  if (held) {
+    icon->set_color(border.darkened(0.1));
+    name->set_text(display_card_name(ev.assigned_card->card_name));
+    name->show();
+    remove->show();
+    hint->hide();
+  } else {
+    icon->set_color(EMPTY_CARD_ICON);
+    name->hide();
+    remove->hide();
+    hint->show();
+    hint->set_text(required ? "需" + join_texts(texts_of(ev.required_card_types()), "/") + "卡"
+                            : "可选" + join_texts(texts_of(ev.optional_card_types()), "/") + "卡");
+  }
+}
+
+void GameScreen::_on_slot_clicked(int slot) {
+  if (!selected_event) return;
+  const auto& assigned = selected_event->assigned;
+  if (slot < static_cast<int>(assigned.size()) && assigned[slot]) {
+    game_->remove_person(selected_event, slot);
+    selected_event->arrange_confirmed = false;
+    slot_pick_index = slot;
+  } else if (slot_pick_index == slot) {
+    slot_pick_index = -1;
+  } else {
+    slot_pick_index = slot;
+  }
+  _rebuild_detail_panel();
+}
+
+void GameScreen::_on_confirm_arrange() {
+  if (!selected_event || _modal) return;
+  const std::string why = _arrange_hint();
+  if (!why.empty()) {
+    Sfx::splay("error");
+    _shake_tag(selected_event);
+    toast(NOT_READY + why);
+    return;
+  }
+  selected_event->arrange_confirmed = true;
+  Sfx::splay("match");
+  _deselect_event();
+}
+
+}  // namespace cupid

@@ -1,0 +1,76 @@
+// The head-up display of the game screen: day and weekday, action points, the two scores and
+// the night tint of the town.
+#include "audio/sfx.h"
+#include "core/game.h"
+#include "engine/image_rect.h"
+#include "engine/label.h"
+#include "engine/resources.h"
+#include "platform/text_format.h"
+#include "ui/game_screen.h"
+#include "ui/town_background.h"
+
+namespace cupid {
+
+namespace {
+
+constexpr const char* DAY_FORMAT = "考核第 %d / %d 天 · %s";
+constexpr const char* NIGHT_NOTICE = "🌙 周末夜晚：丘比特夜间工作，纵情与恨意事件更容易出现";
+constexpr Vec2 AP_ICON_SIZE{22, 22};
+// Stands in for the energy icon while its picture is not packaged.
+constexpr const char* AP_GLYPH = "⚡";
+
+std::unique_ptr<Widget> ap_icon(bool spent) {
+  std::unique_ptr<Widget> icon;
+  if (auto picture = Resources::shared().image(GameScreen::AP_ICON)) {
+    auto image = std::make_unique<ImageRect>();
+    image->set_image(picture);
+    image->set_stretch(Stretch::keep_aspect);
+    icon = std::move(image);
+  } else {
+    auto glyph = std::make_unique<Label>(AP_GLYPH);
+    glyph->set_font_size(AP_ICON_SIZE.y);
+    glyph->set_align(HAlign::center, VAlign::center);
+    glyph->set_color(Color::rgb(0.96, 0.72, 0.30));
+    icon = std::move(glyph);
+  }
+  icon->set_name("ApIcon");
+  icon->set_custom_minimum_size(AP_ICON_SIZE);
+  icon->set_v_size_flags(SIZE_SHRINK_CENTER);
+  if (spent) icon->set_modulate(GameScreen::SPENT_AP_TINT);
+  return icon;
+}
+
+}  // namespace
+
+void GameScreen::_refresh_hud() {
+  if (!game_) return;
+  if (auto* day = find<Label>("DayLabel")) {
+    day->set_text(fill(DAY_FORMAT, {std::to_string(game_->day), std::to_string(game_->total_days()),
+                                    game_->weekday_name(game_->day)}));
+  }
+  if (Widget* row = find("ApRow")) {
+    std::vector<Widget*> icons;
+    for (const auto& child : row->children()) {
+      if (child->name() == "ApIcon") icons.push_back(child.get());
+    }
+    for (Widget* icon : icons) row->remove_child(*icon);
+    const int total = game_->config().b_int("ap_per_day", 3);
+    const int available = game_->available_ap();
+    for (int i = 0; i < total; ++i) row->add_child(ap_icon(i >= available));
+  }
+  const bool night = game_->is_night(game_->day);
+  if (auto* bg = find<TownBackground>("img_bg")) {
+    bg->set_night(night);
+    // The drawn town has its own night; only the packaged picture needs the tint.
+    const bool tint = night && bg->picture();
+    bg->set_self_modulate(tint ? NIGHT_BG_TINT : Color::rgb(1, 1, 1));
+  }
+  if (night && night_notice_day_ != game_->day) {
+    night_notice_day_ = game_->day;
+    toast(NIGHT_NOTICE);
+  }
+  if (auto* love = find<Label>("LoveValue")) love->set_text(std::to_string(game_->love));
+  if (auto* hate = find<Label>("HateValue")) hate->set_text(std::to_string(game_->hate));
+}
+
+}  // namespace cupid

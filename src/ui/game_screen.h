@@ -1,0 +1,129 @@
+#pragma once
+// The screen where a run is played: the HUD, the town map with one tag per live event, the
+// detail panel of the selected event, the hand, the end of the day with its report and the
+// popups of the next morning. It reads the run from Game and changes it only through Game's
+// operations; Game and Bgm are handed in by whoever shows the screen.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/action_card.h"
+#include "core/daily_report.h"
+#include "core/event_instance.h"
+#include "core/person.h"
+#include "engine/geometry.h"
+#include "engine/screen.h"
+#include "platform/random.h"
+#include "platform/signal.h"
+#include "ui/tag_placement.h"
+#include "ui/toast_queue.h"
+
+namespace cupid {
+
+class Bgm;
+class EventTag;
+class Game;
+class OverlayBase;
+class Tween;
+
+class GameScreen : public Screen {
+ public:
+  static constexpr const char* CLASS_NAME = "GameScreen";
+  std::string_view class_name() const override { return CLASS_NAME; }
+
+  static constexpr double TOAST_HOLD = 2.0;
+  static constexpr double CARD_NOTICE_HOLD = 3.0;
+  static constexpr Color NIGHT_BG_TINT{0.45, 0.50, 0.78, 1};
+  static constexpr Color SPENT_AP_TINT{0.45, 0.50, 0.62, 0.35};
+  static constexpr Color BUSY_TINT{0.45, 0.45, 0.50, 1};
+  static constexpr const char* AP_ICON = "assets/ui_res/res_gamescreen/icon_energy.png";
+
+  GameScreen();
+  ~GameScreen() override;
+
+  // Shows the game screen in the shell and hands it the run; the screen, or nullptr when the
+  // layout could not be built.
+  static GameScreen* show(Widget& shell, Game& game, Bgm* bgm);
+  // Starts the screen on the run: call once, right after the shell showed it.
+  void set_game(Game* game, Bgm* bgm);
+
+  // --- Shared screen state.
+  EventPtr selected_event;
+  int slot_pick_index = -1;
+  bool _modal = false;
+  bool _detail_open = false;
+  std::map<std::string, Vec2> _tag_positions;
+
+  Game* game() const { return game_; }
+  EventTag* tag_of(const std::string& instance_id) const;
+  const ToastQueue& toasts() const { return toasts_; }
+
+  // --- HUD and map.
+  void _refresh_hud();
+  void _rebuild_tags();
+  void _select_event(const EventPtr& event);
+  void _deselect_event();
+  void _discard_unconfirmed();
+  void _shake_tag(const EventPtr& event);
+
+  // --- Detail panel.
+  void _rebuild_detail_panel();
+  void _on_confirm_arrange();
+  std::string _arrange_hint() const;
+  void _on_slot_clicked(int slot);
+  bool _event_is_bound() const;
+
+  // --- Hand and assignment.
+  void _rebuild_hand();
+  void _on_char_card(const PersonPtr& person);
+  void _on_action_card(const CardPtr& card);
+  void _show_person_detail(const PersonPtr& person);
+  void _show_card_detail(const CardPtr& card);
+  bool _slot_accepts(int slot, const PersonPtr& person, const Value& slots) const;
+  std::string _bound_names(const EventInstance& event) const;
+
+  // --- Day turnover, popups, overlays, toasts.
+  void _on_next_day();
+  void _after_settlement(const DailyReport& report);
+  void _show_next_popup();
+  void _play_deal_anim(const std::string& card_type, const std::string& card_name, int expires_day);
+  void _show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_main_ui = false);
+  void _restore_main_ui();
+  void toast(const std::string& message, double hold = TOAST_HOLD);
+  void _on_clue(const std::string& clue_id, const std::string& clue_text);
+
+ protected:
+  void on_pointer(PointerEvent& event) override;
+
+ private:
+  void connect_buttons();
+  void connect_game();
+  void open_manual();
+  void start_slide(bool in);
+  void fill_detail_panel();
+  void fill_person_slot(Widget& box, int slot, const Value& slot_record);
+  void fill_card_slot(Widget& box);
+  PersonPtr slot_ghost(int slot) const;
+  void open_ending(const std::string& ending_id);
+  void show_ending_screen(const std::string& ending_id);
+  // The widgets hidden under full overlays, in their fixed order.
+  std::vector<Widget*> main_interface() const;
+
+  Game* game_ = nullptr;
+  Bgm* bgm_ = nullptr;
+  Rng tag_rng_;
+  int night_notice_day_ = -1;
+  std::map<std::string, EventTag*> tags_;
+  ToastQueue toasts_;
+  std::shared_ptr<Tween> slide_;
+  std::shared_ptr<Tween> restore_fade_;
+  std::vector<Connection> game_links_;
+  std::vector<Connection> ui_links_;
+  std::vector<Connection> overlay_links_;
+  std::vector<Connection> tag_links_;
+  std::vector<Connection> hand_links_;
+  std::vector<Connection> panel_links_;
+};
+
+}  // namespace cupid

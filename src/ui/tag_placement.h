@@ -1,0 +1,37 @@
+#pragma once
+// Where new event tags stand on the town map: a random free place inside the safe rectangle
+// (clear of the HUD, the detail panel and the hand), a grid scan when the map is crowded, and
+// the rectangle's corner when even the grid is full.
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/random.h"
+
+namespace cupid {
+
+struct TagPlacement {
+  static constexpr Vec2 TAG_SIZE{270, 76};
+  static constexpr Vec2 DESIGN_SIZE{1624, 750};
+  static constexpr double LEFT = 210;
+  static constexpr double TOP = 150;
+  static constexpr double RIGHT_RESERVE = 904;   // 210 left plus 694 for the detail panel
+  static constexpr double BOTTOM_RESERVE = 374;  // 150 top plus 224 above the bottom edge
+  static constexpr double HAND_RESERVE = 200;
+  static constexpr double HAND_GAP = 10;
+  static constexpr double ABOVE_HAND = 150;
+  static constexpr double MIN_W = 300;
+  static constexpr double MIN_H = 180;
+  static constexpr int TRIES = 28;
+  static constexpr double MARGIN = 14;
+  static constexpr double GRID_ROW_GAP = 12;
+  static constexpr double UNLAID = 100;
+
+  // The area for new tags on a screen of that size; hand_top < 0 when there is no hand bar.
+  static Rect safe_rect(Vec2 screen, double hand_top);
+  // A place for one more tag that keeps clear of the placed rectangles.
+  static Vec2 random_pos(const Rect& safe, const std::vector<Rect>& placed, Rng& rng);
+  // Shared area of positive size; touching rectangles do not overlap.
+  static bool overlaps(const Rect& a, const Rect& b);
+};
+
+}  // namespace cupid

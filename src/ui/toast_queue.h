@@ -1,0 +1,44 @@
+#pragma once
+// Short messages shown one at a time, in the order asked, none dropped or merged: each fades
+// in, holds, fades out, then the next one starts.
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace cupid {
+
+class Label;
+class Tween;
+class Widget;
+
+class ToastQueue {
+ public:
+  static constexpr double FADE_IN = 0.15;
+  static constexpr double FADE_OUT = 0.4;
+
+  struct Entry {
+    std::string text;
+    double hold = 2.0;
+  };
+
+  // The label shows the text; the panel (its parent) is shown only while a toast runs.
+  void attach(Label* label, Widget* panel);
+  void push(std::string text, double hold);
+
+  bool busy() const { return busy_; }
+  // The text on show (empty when idle) and the ones still waiting.
+  const std::string& current() const { return current_; }
+  const std::deque<Entry>& waiting() const { return queue_; }
+
+ private:
+  void pump();
+
+  Label* label_ = nullptr;
+  Widget* panel_ = nullptr;
+  std::deque<Entry> queue_;
+  std::string current_;
+  bool busy_ = false;
+  std::shared_ptr<Tween> run_;
+};
+
+}  // namespace cupid

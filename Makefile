@@ -15,9 +15,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 play: build
-	@if [ -x $(BUILD)/cupid-intern ]; then ./$(BUILD)/cupid-intern; \
-	else echo "The game's screens are not built yet: the rules, content, engine and sound are."; \
-	     echo "Watch the rules play with: make sim ARGS=\"--runs 10 --per 2\""; fi
+	@./$(BUILD)/cupid-intern
 
 # make sim ARGS="--runs 10 --per 2"
 sim: build

@@ -7,6 +7,8 @@
 #include "engine/screen_shell.h"
 #include "engine/tween.h"
 #include "ui/game_screen.h"
+
+#include "ui/ending_screen.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
@@ -48,15 +50,10 @@ void GameScreen::open_ending(const std::string& ending_id) {
   _show_overlay(std::move(skit));
 }
 
-// The ending screen is a separate screen not yet in the game: the shell is asked for its
-// layout with the ending id, which is what the ending screen's own show() will do once it
-// exists (it then also needs the game).
 void GameScreen::show_ending_screen(const std::string& ending_id) {
   for (Widget* w = parent(); w; w = w->parent()) {
     if (auto* shell = dynamic_cast<ScreenShell*>(w)) {
-      Value data = Value::object();
-      data["ending_id"] = ending_id;
-      shell->show_screen(ScreenShell::ENDING, data);
+      EndingScreen::show(*shell, *game_, ending_id);
       return;
     }
   }

@@ -1,5 +1,7 @@
 #include "ui/game_screen.h"
 
+#include "ui/overlays/manual_overlay.h"
+
 #include <chrono>
 
 #include "audio/sfx.h"
@@ -90,11 +92,10 @@ std::vector<Widget*> GameScreen::main_interface() const {
   return out;
 }
 
-// The handbook overlay is not part of the game yet; the game guide stands in for it.
 void GameScreen::open_manual() {
   if (_modal) return;
   Sfx::splay("page");
-  _show_overlay(GameInfoOverlay::create());
+  _show_overlay(ManualOverlay::create(*game_));
 }
 
 EventTag* GameScreen::tag_of(const std::string& instance_id) const {

@@ -5,6 +5,8 @@
 #include "core/game.h"
 #include "platform/text_format.h"
 #include "ui/game_screen.h"
+
+#include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/info_overlay.h"
 
 namespace cupid {
@@ -149,10 +151,10 @@ void GameScreen::_on_action_card(const CardPtr& card) {
   _rebuild_detail_panel();
 }
 
-// The person-detail overlay is not part of the game yet: until it is, a hold on a person
-// opens nothing. This is the one place that will show it, with the main interface kept.
+// A person's profile, relations and own log, over the main interface.
 void GameScreen::_show_person_detail(const PersonPtr& person) {
   if (_modal || !person) return;
+  _show_overlay(PersonDetailOverlay::create(*game_, person), true);
 }
 
 void GameScreen::_show_card_detail(const CardPtr& card) {

@@ -1,0 +1,236 @@
+// Every overlay on every supported window shape: its panel stays inside the canvas with room
+// for its shadow, and no text is cut (what does not fit sits in a scrolling area). The
+// overlays are also written as PNGs under the build folder (overlay_shots/) for eyes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/app.h"
+#include "engine/label.h"
+#include "engine/scroll_container.h"
+#include "platform/paths.h"
+#include "support/temp_dir.h"
+#include "ui/overlays/ending_collection_overlay.h"
+#include "ui/overlays/exam_overlay.h"
+#include "ui/overlays/gameinfo_overlay.h"
+#include "ui/overlays/info_overlay.h"
+#include "ui/overlays/intro_team_overlay.h"
+#include "ui/overlays/join_overlay.h"
+#include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/settlement_overlay.h"
+#include "ui/overlays/skit_overlay.h"
+
+namespace cupid {
+namespace {
+
+// Room kept free around a panel, so its shadow shows whole.
+constexpr double MIN_MARGIN = 20;
+// Settling time: fades, staggered rows and the frames a wrapped text needs to measure itself.
+constexpr int SETTLE_FRAMES = 150;
+constexpr double FRAME = 0.016;
+
+struct WindowSize {
+  int w;
+  int h;
+  bool shot;  // also written as a PNG
+};
+
+// From the smallest window we support to 21:9 and beyond (side bars).
+constexpr WindowSize WINDOWS[] = {{960, 450, true},    {1280, 1024, false}, {1366, 768, false},
+                                  {1624, 750, true},   {1920, 1080, false}, {2560, 1080, true},
+                                  {3440, 1440, false}};
+
+std::string long_text(int sentences) {
+  std::string out;
+  for (int i = 0; i < sentences; ++i) out += "两个人在雨里站了很久，谁也没有先开口，最后一起笑了出来。";
+  return out;
+}
+
+// A run with a full town and a long, many-kinded log.
+struct FullTown {
+  GameConfig config{default_config_dir()};
+  testing::TempDir data;
+  Game game{config, data.path()};
+  Rng shuffles{11};
+
+  FullTown() {
+    game.seed_source = [] { return 11; };
+    game.shuffle_rng = &shuffles;
+    game.new_game("女", 0);
+    for (int tries = 0; tries < 20 && game.persons.size() < 8; ++tries) {
+      game._build_join_offer();
+      if (game.current_join_offer().empty()) break;
+      game.accept_join(0);
+    }
+    game.event_log.clear();
+    const char* kinds[] = {"event", "rel", "random", "exam", "deal", "idle", "card_expire", "pending"};
+    for (int day = 1; day <= 6; ++day) {
+      for (int k = 0; k < 4; ++k) {
+        const std::string kind = kinds[(day + k) % 8];
+        Value entry{{"day", day}, {"kind", kind}, {"title", "雨中同伞的漫长午后"},
+                    {"text", long_text(1 + k % 3)}, {"love", k}, {"hate", k % 2}};
+        if (k % 2 == 0) entry["desc"] = "午后突然下雨，街角只剩一把伞。";
+        entry["pids"] = Value::array({game.persons.at(1)->id, game.persons.at(1 + day % 6)->id});
+        if (k == 3) entry["pids"].push_back(game.player->id);
+        game.event_log.push_back(std::move(entry));
+      }
+    }
+  }
+};
+
+DailyReport long_report(const Game& game) {
+  DailyReport report;
+  const char* kinds[] = {"event", "rel", "random", "exam", "deal", "fail", "card_expire", "pending", "idle", "event"};
+  for (int i = 0; i < 10; ++i) {
+    ReportRow row;
+    row.kind = kinds[i];
+    row.title = "第" + std::to_string(i + 1) + "件事";
+    row.text = long_text(1 + i % 3);
+    row.desc = i % 2 == 0 ? "午后突然下雨。" : "";
+    row.persons = {game.persons.at(1 + i % 6), game.persons.at(2 + i % 6)};
+    row.love = i - 3;
+    row.hate = i % 3;
+    report.rows.push_back(row);
+  }
+  return report;
+}
+
+struct Scene {
+  const char* name;
+  std::function<OverlayBase*(Widget& host, FullTown& town)> open;
+  // Runs after the overlay settled (a tab switched, a person chosen).
+  std::function<void(OverlayBase&, FullTown&)> then = {};
+};
+
+template <typename T>
+OverlayBase* over(Widget& host, std::unique_ptr<T> overlay) {
+  return OverlayBase::show_over(host, std::move(overlay));
+}
+
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"info_message", [](Widget& h, FullTown&) { return over(h, InfoOverlay::create("提示", "没有上次游玩的档案")); }},
+      {"info_confirm",
+       [](Widget& h, FullTown&) {
+         return over(h, InfoOverlay::create_confirm("确认", long_text(3), [] {}, std::make_shared<int>(0)));
+       }},
+      {"about", [](Widget& h, FullTown&) { return over(h, GameInfoOverlay::create()); }},
+      {"skit",
+       [](Widget& h, FullTown& t) { return over(h, SkitOverlay::create(t.game, "crash_ending")); },
+       [](OverlayBase& o, FullTown&) {
+         auto& skit = static_cast<SkitOverlay&>(o);
+         for (int i = 0; i < 12; ++i) {
+           skit.tap();
+           for (int f = 0; f < 20; ++f) o.tree()->step(FRAME);
+         }
+       }},
+      {"report", [](Widget& h, FullTown& t) { return over(h, SettlementOverlay::create(long_report(t.game), {})); }},
+      {"exam_announce", [](Widget& h, FullTown& t) { return over(h, ExamOverlay::create_announce(t.game)); }},
+      {"exam_deal",
+       [](Widget& h, FullTown& t) {
+         return over(h, ExamOverlay::create_deal(t.game, t.game.exams.empty() ? nullptr : t.game.exams.back()));
+       }},
+      {"intro_team", [](Widget& h, FullTown& t) { return over(h, IntroTeamOverlay::create(t.game)); }},
+      {"join",
+       [](Widget& h, FullTown& t) {
+         t.game._join_offer = {t.game._join_pool.begin(),
+                               t.game._join_pool.begin() + std::min<size_t>(3, t.game._join_pool.size())};
+         return over(h, JoinOverlay::create(t.game));
+       }},
+      {"handbook_log", [](Widget& h, FullTown& t) { return over(h, ManualOverlay::create(t.game)); }},
+      {"handbook_chars", [](Widget& h, FullTown& t) { return over(h, ManualOverlay::create(t.game)); },
+       [](OverlayBase& o, FullTown& t) { static_cast<ManualOverlay&>(o).select_person(t.game.persons.at(1)); }},
+      {"person_profile",
+       [](Widget& h, FullTown& t) { return over(h, PersonDetailOverlay::create(t.game, t.game.persons.at(1))); }},
+      {"person_log",
+       [](Widget& h, FullTown& t) { return over(h, PersonDetailOverlay::create(t.game, t.game.persons.at(1))); },
+       [](OverlayBase& o, FullTown&) { static_cast<PersonDetailOverlay&>(o).show_page(PersonDetailOverlay::LOG_PAGE); }},
+      {"ending_collection", [](Widget& h, FullTown& t) { return over(h, EndingCollectionOverlay::create(t.game)); }},
+  };
+  return all;
+}
+
+bool inside(const Rect& inner, const Rect& outer, double slack = 0.5) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
+         inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+std::string describe(const Rect& r) {
+  return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
+         std::to_string(int(r.h)) + "]";
+}
+
+// The panel the player sees: the overlay's child that holds the card.
+const Widget* panel_of(OverlayBase& overlay) {
+  const Widget* w = overlay.card();
+  while (w != nullptr && w->parent() != &overlay) w = w->parent();
+  return w;
+}
+
+// Texts cut by their own box, or drawn outside the panel while no scrolling area holds them.
+void collect_cut_texts(const Widget& w, const Rect& panel, bool in_scroll, std::vector<std::string>& out) {
+  if (!w.visible()) return;
+  if (auto* label = dynamic_cast<const Label*>(&w); label != nullptr && !label->text().empty()) {
+    const Vec2 need = label->measure(label->size().x);
+    const Rect at = label->canvas_rect();
+    const std::string what = "\"" + label->text().substr(0, 24) + "\" " + describe(at);
+    if (need.x > label->size().x + 1 || need.y > label->size().y + 1) {
+      out.push_back(what + " needs " + std::to_string(int(need.x)) + "x" + std::to_string(int(need.y)));
+    }
+    if (!in_scroll && !inside(at, panel)) out.push_back(what + " outside the panel " + describe(panel));
+  }
+  const bool scrolls = in_scroll || dynamic_cast<const ScrollContainer*>(&w) != nullptr;
+  if (dynamic_cast<const ScrollContainer*>(&w) != nullptr && !in_scroll && !inside(w.canvas_rect(), panel)) {
+    out.push_back(std::string(w.name()) + " scroll outside the panel " + describe(w.canvas_rect()));
+  }
+  for (const auto& child : w.children()) collect_cut_texts(*child, panel, scrolls, out);
+}
+
+class OverlayFit : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(OverlayFit, FitsEveryWindowWithAMarginAndCutsNoText) {
+  const Scene& scene = GetParam();
+  const std::filesystem::path shots = std::filesystem::current_path() / "overlay_shots";
+  std::filesystem::create_directories(shots);
+  for (const WindowSize& window : WINDOWS) {
+    const std::string size_name = std::to_string(window.w) + "x" + std::to_string(window.h);
+    SCOPED_TRACE(size_name);
+    App app(AppOptions{.window = false, .width = window.w, .height = window.h});
+    app.follow_window_size(true);
+    FullTown town;
+    Widget& host = app.tree().root().add<Widget>();
+    host.set_full_rect();
+    OverlayBase* overlay = scene.open(host, town);
+    ASSERT_NE(overlay, nullptr);
+    for (int i = 0; i < SETTLE_FRAMES; ++i) app.step(FRAME);
+    if (scene.then) {
+      scene.then(*overlay, town);
+      for (int i = 0; i < SETTLE_FRAMES; ++i) app.step(FRAME);
+    }
+    const Vec2 canvas = app.fit().canvas;
+    const Rect canvas_rect{0, 0, canvas.x, canvas.y};
+    const Widget* panel = panel_of(*overlay);
+    const Rect panel_rect = panel != nullptr ? panel->canvas_rect() : canvas_rect;
+    if (panel != nullptr) {
+      const Rect safe{MIN_MARGIN, MIN_MARGIN, canvas.x - 2 * MIN_MARGIN, canvas.y - 2 * MIN_MARGIN};
+      EXPECT_TRUE(inside(panel_rect, safe)) << "panel " << describe(panel_rect) << " on a canvas "
+                                            << describe(canvas_rect);
+    }
+    std::vector<std::string> cut;
+    collect_cut_texts(*overlay, panel_rect, false, cut);
+    for (const std::string& c : cut) ADD_FAILURE() << c;
+    if (window.shot) app.save_png((shots / (std::string(scene.name) + "_" + size_name + ".png")).string());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, OverlayFit, ::testing::ValuesIn(scenes()),
+                         [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cupid

@@ -34,6 +34,10 @@ constexpr double MIN_MARGIN = 20;
 // Settling time: fades, staggered rows and the frames a wrapped text needs to measure itself.
 constexpr int SETTLE_FRAMES = 150;
 constexpr double FRAME = 0.016;
+// No text is drawn smaller than this many window pixels: on small windows the engine grows
+// the fonts of labels. The test grows them the same way, so layouts are checked with the
+// texts as tall as they will really be.
+constexpr double MIN_TEXT_PIXELS = 12;
 
 struct WindowSize {
   int w;
@@ -173,23 +177,56 @@ const Widget* panel_of(OverlayBase& overlay) {
   return w;
 }
 
-// Texts cut by their own box, or drawn outside the panel while no scrolling area holds them.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w - 1 && b.x < a.x + a.w - 1 && a.y < b.y + b.h - 1 && b.y < a.y + a.h - 1;
+}
+
+std::string text_of(const Widget& w) {
+  auto* label = dynamic_cast<const Label*>(&w);
+  const std::string text = label != nullptr ? label->text() : std::string(w.name());
+  return "\"" + text.substr(0, 24) + "\" " + describe(w.canvas_rect());
+}
+
+// Texts cut by their own box, sticking out of what holds them, on top of each other, or
+// drawn outside the panel while no scrolling area holds them.
 void collect_cut_texts(const Widget& w, const Rect& panel, bool in_scroll, std::vector<std::string>& out) {
   if (!w.visible()) return;
+  const bool is_scroll = dynamic_cast<const ScrollContainer*>(&w) != nullptr;
   if (auto* label = dynamic_cast<const Label*>(&w); label != nullptr && !label->text().empty()) {
     const Vec2 need = label->measure(label->size().x);
-    const Rect at = label->canvas_rect();
-    const std::string what = "\"" + label->text().substr(0, 24) + "\" " + describe(at);
     if (need.x > label->size().x + 1 || need.y > label->size().y + 1) {
-      out.push_back(what + " needs " + std::to_string(int(need.x)) + "x" + std::to_string(int(need.y)));
+      out.push_back(text_of(w) + " needs " + std::to_string(int(need.x)) + "x" + std::to_string(int(need.y)));
     }
-    if (!in_scroll && !inside(at, panel)) out.push_back(what + " outside the panel " + describe(panel));
+    // Every box it sits in holds it, up to a scrolling area (which shows part of its content).
+    for (const Widget* box = w.parent(); box != nullptr && box->parent() != nullptr; box = box->parent()) {
+      if (dynamic_cast<const ScrollContainer*>(box) != nullptr) break;
+      if (!inside(w.canvas_rect(), box->canvas_rect())) {
+        out.push_back(text_of(w) + " sticks out of " + text_of(*box));
+        break;
+      }
+    }
+    if (!in_scroll && !inside(w.canvas_rect(), panel)) out.push_back(text_of(w) + " outside the panel " + describe(panel));
   }
-  const bool scrolls = in_scroll || dynamic_cast<const ScrollContainer*>(&w) != nullptr;
-  if (dynamic_cast<const ScrollContainer*>(&w) != nullptr && !in_scroll && !inside(w.canvas_rect(), panel)) {
-    out.push_back(std::string(w.name()) + " scroll outside the panel " + describe(w.canvas_rect()));
+  if (is_scroll && !in_scroll && !inside(w.canvas_rect(), panel)) {
+    out.push_back(text_of(w) + " scroll outside the panel");
   }
-  for (const auto& child : w.children()) collect_cut_texts(*child, panel, scrolls, out);
+  std::vector<const Label*> texts;
+  for (const auto& child : w.children()) {
+    auto* label = dynamic_cast<const Label*>(child.get());
+    if (label == nullptr || !label->visible() || label->text().empty()) continue;
+    for (const Label* other : texts) {
+      if (overlap(label->canvas_rect(), other->canvas_rect())) out.push_back(text_of(*label) + " overlaps " + text_of(*other));
+    }
+    texts.push_back(label);
+  }
+  for (const auto& child : w.children()) collect_cut_texts(*child, panel, in_scroll || is_scroll, out);
+}
+
+void grow_small_fonts(Widget& w, double min_size) {
+  if (auto* label = dynamic_cast<Label*>(&w); label != nullptr && label->font_size() > 0 && label->font_size() < min_size) {
+    label->set_font_size(min_size);
+  }
+  for (const auto& child : w.children()) grow_small_fonts(*child, min_size);
 }
 
 class OverlayFit : public ::testing::TestWithParam<Scene> {};
@@ -208,10 +245,15 @@ TEST_P(OverlayFit, FitsEveryWindowWithAMarginAndCutsNoText) {
     host.set_full_rect();
     OverlayBase* overlay = scene.open(host, town);
     ASSERT_NE(overlay, nullptr);
-    for (int i = 0; i < SETTLE_FRAMES; ++i) app.step(FRAME);
+    const double min_font = MIN_TEXT_PIXELS / app.fit().scale;
+    auto settle = [&] {
+      grow_small_fonts(*overlay, min_font);
+      for (int i = 0; i < SETTLE_FRAMES; ++i) app.step(FRAME);
+    };
+    settle();
     if (scene.then) {
       scene.then(*overlay, town);
-      for (int i = 0; i < SETTLE_FRAMES; ++i) app.step(FRAME);
+      settle();
     }
     const Vec2 canvas = app.fit().canvas;
     const Rect canvas_rect{0, 0, canvas.x, canvas.y};

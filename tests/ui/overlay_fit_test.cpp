@@ -77,7 +77,8 @@ struct FullTown {
     for (int day = 1; day <= 6; ++day) {
       for (int k = 0; k < 4; ++k) {
         const std::string kind = kinds[(day + k) % 8];
-        Value entry{{"day", day}, {"kind", kind}, {"title", "雨中同伞的漫长午后"},
+        const std::string title = k == 1 ? long_text(2) : "雨中同伞的漫长午后";  // a title that must wrap
+        Value entry{{"day", day}, {"kind", kind}, {"title", title},
                     {"text", long_text(1 + k % 3)}, {"love", k}, {"hate", k % 2}};
         if (k % 2 == 0) entry["desc"] = "午后突然下雨，街角只剩一把伞。";
         entry["pids"] = Value::array({game.persons.at(1)->id, game.persons.at(1 + day % 6)->id});
@@ -94,7 +95,7 @@ DailyReport long_report(const Game& game) {
   for (int i = 0; i < 10; ++i) {
     ReportRow row;
     row.kind = kinds[i];
-    row.title = "第" + std::to_string(i + 1) + "件事";
+    row.title = i == 1 ? long_text(2) : "第" + std::to_string(i + 1) + "件事";
     row.text = long_text(1 + i % 3);
     row.desc = i % 2 == 0 ? "午后突然下雨。" : "";
     row.persons = {game.persons.at(1 + i % 6), game.persons.at(2 + i % 6)};

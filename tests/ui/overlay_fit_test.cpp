@@ -125,6 +125,7 @@ const std::vector<Scene>& scenes() {
        [](Widget& h, FullTown&) {
          return over(h, InfoOverlay::create_confirm("确认", long_text(3), [] {}, std::make_shared<int>(0)));
        }},
+      {"info_long_body", [](Widget& h, FullTown&) { return over(h, InfoOverlay::create("提示", long_text(30))); }},
       {"about", [](Widget& h, FullTown&) { return over(h, GameInfoOverlay::create()); }},
       {"skit",
        [](Widget& h, FullTown& t) { return over(h, SkitOverlay::create(t.game, "crash_ending")); },

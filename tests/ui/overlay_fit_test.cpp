@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/scroll_container.h"
 #include "platform/paths.h"
+#include "pointer_events.h"
 #include "support/temp_dir.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
@@ -143,6 +144,11 @@ const std::vector<Scene>& scenes() {
          return over(h, ExamOverlay::create_deal(t.game, t.game.exams.empty() ? nullptr : t.game.exams.back()));
        }},
       {"intro_team", [](Widget& h, FullTown& t) { return over(h, IntroTeamOverlay::create(t.game)); }},
+      {"intro_team_first_day",
+       [](Widget& h, FullTown& t) {
+         t.game.persons.resize(4);  // the player and the first three
+         return over(h, IntroTeamOverlay::create(t.game));
+       }},
       {"join",
        [](Widget& h, FullTown& t) {
          t.game._join_offer = {t.game._join_pool.begin(),
@@ -158,6 +164,16 @@ const std::vector<Scene>& scenes() {
        [](Widget& h, FullTown& t) { return over(h, PersonDetailOverlay::create(t.game, t.game.persons.at(1))); },
        [](OverlayBase& o, FullTown&) { static_cast<PersonDetailOverlay&>(o).show_page(PersonDetailOverlay::LOG_PAGE); }},
       {"ending_collection", [](Widget& h, FullTown& t) { return over(h, EndingCollectionOverlay::create(t.game)); }},
+      {"ending_collection_hint",
+       [](Widget& h, FullTown& t) {
+         t.game.unlocked_endings = {"cupid_ending"};
+         return over(h, EndingCollectionOverlay::create(t.game));
+       },
+       [](OverlayBase& o, FullTown&) {
+         const Rect locked = static_cast<EndingCollectionOverlay&>(o).slot(1)->canvas_rect();
+         o.tree()->dispatch(testing::press_at({locked.x + locked.w / 2, locked.y + locked.h / 2}));
+         o.tree()->dispatch(testing::release_at({locked.x + locked.w / 2, locked.y + locked.h / 2}));
+       }},
   };
   return all;
 }
@@ -267,7 +283,11 @@ TEST_P(OverlayFit, FitsEveryWindowWithAMarginAndCutsNoText) {
                                             << describe(canvas_rect);
     }
     std::vector<std::string> cut;
-    collect_cut_texts(*overlay, panel_rect, false, cut);
+    // What the card holds stays on the card; anything else the overlay shows (a toast)
+    // stays on the canvas.
+    for (const auto& child : overlay->children()) {
+      collect_cut_texts(*child, child.get() == panel ? panel_rect : canvas_rect, false, cut);
+    }
     for (const std::string& c : cut) ADD_FAILURE() << c;
     if (window.shot) app.save_png((shots / (std::string(scene.name) + "_" + size_name + ".png")).string());
   }

@@ -73,6 +73,9 @@ struct FullTown {
       if (game.current_join_offer().empty()) break;
       game.accept_join(0);
     }
+    // The longest attribute lines: jealous and worn out.
+    game.persons.at(1)->possessiveness = 80;
+    game.persons.at(1)->fatigue = 9;
     game.event_log.clear();
     const char* kinds[] = {"event", "rel", "random", "exam", "deal", "idle", "card_expire", "pending"};
     for (int day = 1; day <= 6; ++day) {

@@ -9,7 +9,6 @@
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
-#include "ui/overlays/handbook_log_row.h"
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
@@ -47,7 +46,6 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<ManualOverlay>(ManualOverlay::CLASS_NAME);
   registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
   registry.add<RelationItem>(RelationItem::CLASS_NAME);
-  registry.add<HandbookLogRow>(HandbookLogRow::CLASS_NAME);
   registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
   registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
   registry.add<GameScreen>(GameScreen::CLASS_NAME);

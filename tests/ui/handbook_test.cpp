@@ -7,7 +7,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "packaged_run.h"
-#include "ui/overlays/handbook_log_row.h"
+#include "ui/overlays/log_item.h"
 #include "ui/overlays/log_listing.h"
 #include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/person_lines.h"
@@ -27,7 +27,7 @@ struct Handbook : ::testing::Test, testing::PackagedRun {
   static std::vector<std::string> listing(const Widget& column) {
     std::vector<std::string> out;
     for (const auto& child : column.children()) {
-      if (auto* row = dynamic_cast<HandbookLogRow*>(child.get())) {
+      if (auto* row = dynamic_cast<LogItem*>(child.get())) {
         out.push_back(row->find<Label>("BodyLabel")->text());
       } else if (auto* label = dynamic_cast<Label*>(child.get())) {
         out.push_back("[" + label->text() + "]");
@@ -77,10 +77,13 @@ TEST_F(Handbook, RowsShowOnlyWhatTheEntryHasAndTheFacesStillInTown) {
        {"pids", {a->id, "gone_person", b->id}}});
   ManualOverlay* m = open();
   Widget* column = log_column(*m);
-  auto* event_row = dynamic_cast<HandbookLogRow*>(column->child(1));
-  auto* plain_row = dynamic_cast<HandbookLogRow*>(column->child(3));
+  auto* event_row = dynamic_cast<LogItem*>(column->child(1));
+  auto* plain_row = dynamic_cast<LogItem*>(column->child(3));
   ASSERT_TRUE(event_row && plain_row);
 
+  // The same row as the day's report: the kind's chip beside the title.
+  EXPECT_TRUE(event_row->find("TagChip")->visible());
+  EXPECT_EQ(event_row->find<Label>("TagLabel")->text(), "事件");
   EXPECT_TRUE(event_row->find("TitleLabel")->visible());
   EXPECT_EQ(event_row->find<Label>("LoveLabel")->text(), "心动 +3");
   EXPECT_FALSE(event_row->find("HateLabel")->visible());
@@ -89,7 +92,7 @@ TEST_F(Handbook, RowsShowOnlyWhatTheEntryHasAndTheFacesStillInTown) {
   EXPECT_EQ(faces->child(0)->find<Label>("NameLabel")->text(), a->display_name());
   EXPECT_EQ(faces->child(1)->find<Label>("NameLabel")->text(), b->display_name());
 
-  for (const char* part : {"TitleLabel", "DescLabel", "DeltaRow", "FacesBox"}) {
+  for (const char* part : {"HeadRow", "DescLabel", "DeltaRow", "FacesBox"}) {
     EXPECT_FALSE(plain_row->find(part)->visible()) << part;
   }
   EXPECT_EQ(plain_row->find<Label>("BodyLabel")->text(), "城里很安静。");

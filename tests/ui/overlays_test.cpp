@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
+#include "engine/scroll_container.h"
 #include "pointer_events.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
@@ -124,6 +125,63 @@ TEST_F(Overlays, AboutPanelFadesInAndClosesWithItsButton) {
   auto c = about->closed.connect([&] { ++closed; });
   about->find<Button>("KnowBtn")->pressed.emit();
   EXPECT_EQ(closed, 1);
+}
+
+// The shortest canvas there is: a 21:9 window and wider.
+struct ShortCanvas : ::testing::Test {
+  SceneTree tree{{1624, 696}};
+  Widget& screen = tree.root().add<Widget>();
+  void SetUp() override { screen.set_full_rect(); }
+  void settle() {
+    for (int i = 0; i < 30; ++i) tree.step(0.016);
+  }
+  static bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  }
+  Rect room() const {
+    const double m = OverlayBase::CARD_MARGIN;
+    return {m, m, 1624 - 2 * m, 696 - 2 * m};
+  }
+};
+
+TEST_F(ShortCanvas, DialogHugsAShortBodyAndScrollsALongOne) {
+  InfoOverlay* brief = OverlayBase::show_over(screen, InfoOverlay::create("提示", "没有上次游玩的档案"));
+  settle();
+  auto* scroll = brief->find<ScrollContainer>("BodyScroll");
+  EXPECT_NEAR(scroll->size().y, brief->find("BodyLabel")->size().y, 1);
+  EXPECT_EQ(scroll->max_scroll().y, 0);
+  brief->dismiss();
+
+  std::string body;
+  for (int i = 0; i < 40; ++i) body += "这张卡的效果会持续到周末，过期不用会被记下。";
+  InfoOverlay* tall = OverlayBase::show_over(screen, InfoOverlay::create("提示", body));
+  settle();
+  EXPECT_TRUE(inside(tall->card()->canvas_rect(), room()));
+  EXPECT_GT(tall->find<ScrollContainer>("BodyScroll")->max_scroll().y, 0);
+  EXPECT_TRUE(inside(tall->find("OkBtn")->canvas_rect(), tall->card()->canvas_rect()));
+}
+
+TEST_F(ShortCanvas, AboutPanelKeepsItsMarginAndItsLastParagraph) {
+  GameInfoOverlay* about = OverlayBase::show_over(screen, GameInfoOverlay::create());
+  settle();
+  EXPECT_TRUE(inside(about->find("V")->canvas_rect(), room()));
+  // The paragraph that teaches tap and press-and-hold is there, in the scrolling text.
+  Widget* body = about->find("Body");
+  const Label* how_to = nullptr;
+  for (const auto& child : body->children()) {
+    auto* paragraph = dynamic_cast<const Label*>(child.get());
+    ASSERT_NE(paragraph, nullptr);
+    // A blank line inside one label draws taller than it was measured on small windows and
+    // pushes the last lines out, so paragraphs are labels of their own.
+    EXPECT_EQ(paragraph->text().find("\n"), std::string::npos);
+    if (paragraph->text().find("长按") != std::string::npos) how_to = paragraph;
+  }
+  ASSERT_NE(how_to, nullptr);
+  EXPECT_TRUE(how_to->visible());
+  const Rect scroll = about->find("BodyScroll")->canvas_rect();
+  const Rect last = how_to->canvas_rect();
+  EXPECT_LE(last.y + last.h, scroll.y + scroll.h + about->find<ScrollContainer>("BodyScroll")->max_scroll().y);
 }
 
 }  // namespace

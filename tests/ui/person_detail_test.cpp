@@ -4,7 +4,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "packaged_run.h"
-#include "ui/overlays/handbook_log_row.h"
+#include "ui/overlays/log_item.h"
 #include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/relation_item.h"
 
@@ -19,7 +19,7 @@ struct PersonDetail : ::testing::Test, testing::PackagedRun {
   }
   static int rows_in(const Widget& list) {
     int rows = 0;
-    for (const auto& child : list.children()) rows += dynamic_cast<HandbookLogRow*>(child.get()) != nullptr;
+    for (const auto& child : list.children()) rows += dynamic_cast<LogItem*>(child.get()) != nullptr;
     return rows;
   }
   static bool empty_state(const PersonDetailOverlay& d) {
@@ -69,6 +69,7 @@ TEST_F(PersonDetail, LogTabListsOnlyEntriesNamingThePerson) {
   ASSERT_EQ(list->child_count(), 4);  // day 3 and day 1, each a heading and a row
   EXPECT_EQ(dynamic_cast<Label*>(list->child(0))->text(), "第3天");
   EXPECT_EQ(list->child(3)->find<Label>("BodyLabel")->text(), "「雨中同伞」同伞。");
+  EXPECT_EQ(list->child(3)->find<Label>("TagLabel")->text(), "事件");  // drawn as in the report
 
   // Switching again builds the list afresh.
   d->find<Button>("TitleTab")->pressed.emit();

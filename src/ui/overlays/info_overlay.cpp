@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/scroll_container.h"
 
 namespace cupid {
 
@@ -50,7 +51,13 @@ void InfoOverlay::on_ready() {
   OverlayBase::on_ready();
   // Text is measured during layout, so the card is centred by the layout pass of the frame
   // that filled it, and again whenever the window changes.
+  body_scroll_ = find<ScrollContainer>("BodyScroll");
   keep_card_centered();
+}
+
+void InfoOverlay::layout_children() {
+  if (body_scroll_ != nullptr) fit_scroll_to_content(*body_scroll_);
+  OverlayBase::layout_children();
 }
 
 }  // namespace cupid

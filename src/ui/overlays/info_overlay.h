@@ -30,9 +30,11 @@ class InfoOverlay : public OverlayBase {
  protected:
   // Once shown, the card stays centred around its filled text.
   void on_ready() override;
+  // The body's scrolling area takes the text's height while the canvas has room for it.
+  void layout_children() override;
 
  private:
-
+  ScrollContainer* body_scroll_ = nullptr;
   std::vector<Connection> links_;
 };
 

@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "engine/label.h"
 #include "platform/text_format.h"
-#include "ui/overlays/handbook_log_row.h"
+#include "ui/overlays/log_item.h"
 #include "ui/overlays/overlay_base.h"
 
 namespace cupid {
@@ -48,9 +48,7 @@ std::unique_ptr<Widget> LogListing::make_row(const Game& game, const Value& entr
   for (const Value& id : list_of(entry, "pids")) {
     if (PersonPtr p = game.person_by_id(to_text(id))) persons.push_back(std::move(p));
   }
-  return HandbookLogRow::make(text_of(entry, "kind"), text_of(entry, "title"), text_of(entry, "text"),
-                              int_of(entry, "hate"), int_of(entry, "love"), persons,
-                              text_of(entry, "desc"));
+  return LogItem::make_entry(entry, persons);
 }
 
 void LogListing::fill(Widget& column, const Game& game, const std::vector<LogDay>& days) {

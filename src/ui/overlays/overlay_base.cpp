@@ -1,6 +1,9 @@
 #include "ui/overlays/overlay_base.h"
 
+#include <algorithm>
+
 #include "engine/layout_loader.h"
+#include "engine/scroll_container.h"
 #include "engine/pointer_event.h"
 #include "ui/ui_widgets.h"
 #include "engine/widget_registry.h"
@@ -18,6 +21,35 @@ Widget* OverlayBase::card() {
   if (card_ == nullptr) card_ = find("Card");
   return card_;
 }
+
+Widget* OverlayBase::card_panel() {
+  if (card_panel_ == nullptr) {
+    Widget* w = card();
+    while (w != nullptr && w->parent() != this) w = w->parent();
+    card_panel_ = w;
+  }
+  return card_panel_;
+}
+
+Rect OverlayBase::card_room() const {
+  const Vec2 s = size();
+  return {CARD_MARGIN, CARD_MARGIN, std::max(0.0, s.x - 2 * CARD_MARGIN), std::max(0.0, s.y - 2 * CARD_MARGIN)};
+}
+
+namespace {
+
+// The rectangle moved, and shrunk where it must, to lie inside the room.
+Rect fitted_into(Rect r, const Rect& room) {
+  auto fit_axis = [](double& at, double& length, double room_at, double room_length) {
+    length = std::min(length, room_length);
+    at = std::clamp(at, room_at, room_at + room_length - length);
+  };
+  fit_axis(r.x, r.w, room.x, room.w);
+  fit_axis(r.y, r.h, room.y, room.h);
+  return r;
+}
+
+}  // namespace
 
 void OverlayBase::enable_click_outside_dismiss() {
   if (outside_dismiss_) return;
@@ -40,11 +72,22 @@ void OverlayBase::center_card() {
   if (c == nullptr) return;
   const Vec2 declared = c->custom_minimum_size();
   const Vec2 needed = c->minimum_size();
-  const Vec2 card_size{std::max(declared.x, needed.x), std::max(declared.y, needed.y)};
+  const Rect room = card_room();
+  const Vec2 card_size{std::min(std::max(declared.x, needed.x), room.w), std::min(std::max(declared.y, needed.y), room.h)};
   const Vec2 overlay = size();
   c->set_anchors(0, 0, 0, 0);
   c->set_position({(overlay.x - card_size.x) / 2, (overlay.y - card_size.y) / 2});
   c->set_size(card_size);
+}
+
+void OverlayBase::fit_scroll_to_content(ScrollContainer& scroll) {
+  const Widget* c = card();
+  if (c == nullptr || scroll.child_count() == 0) return;
+  const double content = scroll.child(0)->minimum_size().y;
+  // What the card needs besides this area.
+  const double rest = c->minimum_size().y - scroll.minimum_size().y;
+  const double height = std::max(0.0, std::min(content, card_room().h - rest));
+  scroll.set_custom_minimum_size({scroll.custom_minimum_size().x, height});
 }
 
 void OverlayBase::keep_card_centered() {
@@ -53,7 +96,13 @@ void OverlayBase::keep_card_centered() {
 }
 
 void OverlayBase::layout_children() {
-  Widget::layout_children();
+  Widget* panel = card_panel();
+  const Rect room = card_room();
+  for (const auto& child : children()) {
+    Rect r = anchored_rect(*child, size());
+    if (child.get() == panel) r = fitted_into(r, room);
+    place(*child, r);
+  }
   if (keep_centered_) center_card();
 }
 

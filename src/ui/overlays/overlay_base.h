@@ -10,9 +10,13 @@
 
 namespace cupid {
 
+class ScrollContainer;
+
 class OverlayBase : public Widget {
  public:
   static constexpr const char* CLASS_NAME = "OverlayBase";
+  // Room kept free around the card on every canvas, so the whole card and its shadow show.
+  static constexpr double CARD_MARGIN = 24;
   std::string_view class_name() const override { return CLASS_NAME; }
 
   OverlayBase();
@@ -22,7 +26,7 @@ class OverlayBase : public Widget {
 
   // From now on a press anywhere outside the card dismisses the overlay.
   void enable_click_outside_dismiss();
-  // Sizes the card to what it needs and centres it in the overlay.
+  // Sizes the card to what it needs (at most the canvas less the margin) and centres it.
   void center_card();
   // From now on the card is centred at every layout (its text measured, the window resized).
   void keep_card_centered();
@@ -32,6 +36,10 @@ class OverlayBase : public Widget {
 
   // The layout's `Card`, looked up again when it was not found before.
   Widget* card();
+  // What the player sees as the card: the overlay's child that is or holds `Card`. It keeps
+  // its layout place and size while they fit; on a smaller canvas it shrinks to the room
+  // inside the margin, and its content scrolls.
+  Widget* card_panel();
 
   // Lays an overlay over a host widget (normally the current screen), stretched over it and
   // above everything else in it; returns the overlay, now owned by the host.
@@ -49,6 +57,12 @@ class OverlayBase : public Widget {
   static std::unique_ptr<T> load_layout(std::string_view path);
 
  protected:
+  // Lets a scrolling area grow with its content, up to the height the card can still take on
+  // this canvas; what is taller scrolls. For cards sized by their text (the dialogs).
+  void fit_scroll_to_content(ScrollContainer& scroll);
+  // The room a card may take: the overlay less the margin on every side.
+  Rect card_room() const;
+
   void on_ready() override;
   void on_pointer(PointerEvent& event) override;
   void layout_children() override;
@@ -57,6 +71,7 @@ class OverlayBase : public Widget {
   static std::unique_ptr<Widget> load_root(std::string_view path);
 
   Widget* card_ = nullptr;
+  Widget* card_panel_ = nullptr;
   bool dismissed_ = false;
   bool outside_dismiss_ = false;
   bool keep_centered_ = false;

@@ -86,6 +86,13 @@ struct PanelRun {
     screen->_rebuild_detail_panel();
     frames(2);
   }
+  void fill_card(const EventPtr& ev) {
+    for (const CardPtr& c : game->in_hand_cards()) {
+      if (game->try_assign_card(ev, c).empty()) break;
+    }
+    screen->_rebuild_detail_panel();
+    frames(2);
+  }
   std::string text_of(const char* name) const { return screen->find<Label>(name)->text(); }
 
   GameConfig config;
@@ -162,6 +169,12 @@ void expect_panel_fits(GameScreen& screen, Vec2 canvas, const std::string& where
                                                              << lines.back();
     }
   });
+  // What scrolls can be scrolled into view to its last line.
+  if (auto* sc = dynamic_cast<ScrollContainer*>(scroll)) {
+    Widget* info = sc->child(0);
+    EXPECT_NEAR(sc->max_scroll().y, std::max(0.0, info->minimum_size().y - sc->size().y), 0.5) << where;
+    EXPECT_GE(sc->size().y, 60) << where << ": the scrolled texts keep a few lines of room";
+  }
   // Inside a box, the texts and the face never overlap one another.
   for (const auto& box : screen.find("SlotsRow")->children()) {
     std::vector<std::pair<std::string, Rect>> parts;
@@ -200,7 +213,11 @@ struct Fixture {
     four["title"] = "四人联谊";
     four["slots"].push_back(Value::object());
     four["required_card_types"] = Value::array({"牵引", "纵情"});
-    four["description"] = "{s0}、{s1}和{s2}凑成了一桌，还差一个人。第四个人推门进来，谁也不认识谁，桌上只有一盘瓜子。";
+    // Long enough that the texts above the slots must scroll on the smallest window.
+    four["description"] =
+        "{s0}、{s1}和{s2}凑成了一桌，还差一个人。第四个人推门进来，谁也不认识谁，桌上只有一盘瓜子。"
+        "有人先开口说起了天气，有人低头数瓜子壳，有人假装看手机。服务员来添了三次茶，"
+        "话题从天气绕到了楼下新开的面馆，又从面馆绕回了天气。窗外下起了小雨，谁都没有先起身。";
   }
   std::vector<std::pair<std::string, const Value*>> events(const GameConfig& config) const {
     std::vector<std::pair<std::string, const Value*>> out;
@@ -232,6 +249,7 @@ TEST(DetailPanel, EverySlotCountFitsTheCardFromTheSmallestWindowToUltrawide) {
       const EventPtr ev = run.open(*def);
       ASSERT_NE(ev, nullptr) << where;
       run.fill_slot(ev, 0);
+      if (id == "m_fair" || id == "four") run.fill_card(ev);
       run.screen->slot_pick_index = 1;
       run.screen->_rebuild_detail_panel();
       grow_texts(*run.screen->find("DetailCard"), min_text);

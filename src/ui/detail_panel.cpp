@@ -11,6 +11,8 @@
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/panel_container.h"
+#include "engine/scene_tree.h"
+#include "engine/scroll_container.h"
 #include "engine/tween.h"
 #include "platform/text_format.h"
 #include "ui/detail_chips.h"
@@ -139,6 +141,7 @@ void GameScreen::_rebuild_detail_panel() {
     if (!_detail_open) {
       card->show();
       start_slide(true);
+      panel_event_id_.clear();
     }
   } else if (_detail_open) {
     start_slide(false);
@@ -185,6 +188,10 @@ void GameScreen::start_slide(bool in) {
 void GameScreen::fill_detail_panel() {
   const EventInstance& ev = *selected_event;
   const Value& def = ev.definition();
+  auto* scroll = find<ScrollContainer>("DetailScroll");
+  // Another event starts at the top; a refill of the same one keeps the reader's place.
+  const Vec2 place = ev.instance_id == panel_event_id_ && scroll ? scroll->scroll() : Vec2{};
+  panel_event_id_ = ev.instance_id;
   if (auto* title = find<Label>("DetailTitle")) title->set_text(ev.title());
   if (auto* body = find<Label>("DetailBody")) {
     std::string description = Game::preview_text(text_of(def, "description"));
@@ -252,6 +259,12 @@ void GameScreen::fill_detail_panel() {
     const bool bare = missing_card && !why.starts_with(STILL_MISSING);
     hint->set_text(why.empty() ? READY : bare ? MISSING_LEAD + why : why);
     hint->set_color(why.empty() ? UiTheme::GREEN.darkened(0.3) : theme_detail::hex(0xD98A3C));
+  }
+  if (scroll) {
+    // New boxes measure short until they have their widths; while the layout settles the
+    // viewport would pull the offset back, so the place is set again once it has.
+    if (place.y > 0 && tree()) tree()->update_layout();
+    scroll->set_scroll(place);
   }
 }
 

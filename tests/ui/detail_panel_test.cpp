@@ -262,6 +262,27 @@ TEST(DetailPanel, EverySlotCountFitsTheCardFromTheSmallestWindowToUltrawide) {
   }
 }
 
+TEST(DetailPanel, ScrolledTextsStayPutWhileArrangingAndStartAtTheTopForAnotherEvent) {
+  PanelRun run({1624, 696});
+  const Fixture fixture(run.config);
+  ASSERT_NE(run.open(fixture.four), nullptr);
+  auto* scroll = run.screen->find<ScrollContainer>("DetailScroll");
+  ASSERT_GT(scroll->max_scroll().y, 0) << "the long description overflows";
+  const Rect at = scroll->canvas_rect();
+  PointerEvent wheel = testing::move_to({at.x + at.w / 2, at.y + at.h / 2});
+  wheel.kind = PointerKind::wheel;
+  wheel.wheel = {0, -10};
+  run.tree.dispatch(wheel);
+  run.frames(2);
+  const double scrolled = scroll->scroll().y;
+  EXPECT_EQ(scrolled, scroll->max_scroll().y) << "the wheel scrolls the texts to their end";
+  run.screen->_on_slot_clicked(2);
+  run.frames(2);
+  EXPECT_EQ(scroll->scroll().y, scrolled) << "a tap that changes the arrangement keeps the place";
+  ASSERT_NE(run.open(run.config.get_event_def("m_street")), nullptr);
+  EXPECT_EQ(scroll->scroll().y, 0);
+}
+
 // Every "角色X" the effects line names is the name on one of the slot boxes.
 TEST(DetailPanel, EffectsLineNamesTheSlotsAsTheirBoxesDo) {
   PanelRun run({1624, 750});

@@ -255,8 +255,8 @@ void GameScreen::fill_detail_panel() {
     const std::string why = _arrange_hint();
     // The content words the reasons as whole sentences ("还差一张…卡"); only a bare list of
     // cards, as the built-in wording gives, needs a lead-in.
-    const bool missing_card = std::find(ev.assigned.begin(), ev.assigned.end(), nullptr) == ev.assigned.end();
-    const bool bare = missing_card && !why.starts_with(STILL_MISSING);
+    const bool slots_filled = std::find(ev.assigned.begin(), ev.assigned.end(), nullptr) == ev.assigned.end();
+    const bool bare = slots_filled && !why.starts_with(STILL_MISSING);
     hint->set_text(why.empty() ? READY : bare ? MISSING_LEAD + why : why);
     hint->set_color(why.empty() ? UiTheme::GREEN.darkened(0.3) : theme_detail::hex(0xD98A3C));
   }

@@ -153,6 +153,15 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
       pango_attr_list_insert(attrs, alpha);
     }
   }
+  if (wrap_ == Wrap::word && width > 0 && width == layout_width_) {
+    for (auto [start, end] : unbroken_) {
+      if (start >= static_cast<int>(shown.size())) continue;
+      PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
+      a->start_index = static_cast<guint>(start);
+      a->end_index = static_cast<guint>(std::min<size_t>(end, shown.size()));
+      pango_attr_list_insert(attrs, a);
+    }
+  }
   pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);
 
@@ -172,10 +181,44 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
 PangoLayout* Label::measuring_layout(double width) const {
   if (!layout_) layout_ = pango_layout_new(measuring_context());
   if (width != layout_width_) {
-    configure(layout_, width, -1);
+    unbroken_.clear();
     layout_width_ = width;
+    configure(layout_, width, -1);
+    if (wrap_ == Wrap::word && width > 0) keep_last_lines_together();
   }
   return layout_;
+}
+
+void Label::keep_last_lines_together() const {
+  const char* text = pango_layout_get_text(layout_);
+  std::vector<std::pair<int, int>> lone;
+  for (GSList* l = pango_layout_get_lines_readonly(layout_); l; l = l->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(l->data);
+    const auto* next = l->next ? static_cast<PangoLayoutLine*>(l->next->data) : nullptr;
+    if (line->is_paragraph_start || (next && !next->is_paragraph_start)) continue;
+    // The characters of the paragraph's last line, trailing spaces aside.
+    const char* begin = text + line->start_index;
+    const char* end = begin + line->length;
+    while (end > begin && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(end)))) end = g_utf8_prev_char(end);
+    if (end > begin && begin > text && g_utf8_next_char(begin) == end) {
+      // From the character before it, so the break between the two goes away.
+      const char* before = g_utf8_prev_char(begin);
+      while (before > text && g_unichar_isspace(g_utf8_get_char(before))) before = g_utf8_prev_char(before);
+      lone.emplace_back(static_cast<int>(before - text), static_cast<int>(end - text));
+    }
+  }
+  if (lone.empty()) return;
+  // No break before the lone character: Pango then breaks one character earlier. Kept only
+  // when the text still fits in as many lines plus none (a long Latin word could not).
+  const int lines_before = pango_layout_get_line_count(layout_);
+  unbroken_ = std::move(lone);
+  configure(layout_, layout_width_, -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  if (pango_layout_get_line_count(layout_) > lines_before || logical.width > layout_width_ * PANGO_SCALE) {
+    unbroken_.clear();
+    configure(layout_, layout_width_, -1);
+  }
 }
 
 Vec2 Label::measure(double width) const {

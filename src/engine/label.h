@@ -2,6 +2,8 @@
 // A text: size, weight, colour, alignment, wrapping (Chinese line breaking through Pango),
 // extra line spacing and a count of visible characters for typing effects.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/markup.h"
 #include "engine/widget.h"
@@ -70,6 +72,9 @@ class Label : public Widget {
   // Fills a layout with the text, spans, font and wrapping at the given width.
   void configure(PangoLayout* layout, double width, int visible) const;
   PangoLayout* measuring_layout(double width) const;
+  // After wrapping at the measuring width: keeps a paragraph's lone last character together
+  // with the one before it, so two characters go down together.
+  void keep_last_lines_together() const;
 
   std::string text_;
   std::string plain_;
@@ -85,6 +90,8 @@ class Label : public Widget {
   int visible_chars_ = -1;
   mutable PangoLayout* layout_ = nullptr;
   mutable double layout_width_ = -2;
+  // Byte ranges of the text where no line may break, found for the measuring width.
+  mutable std::vector<std::pair<int, int>> unbroken_;
 };
 
 // A label that understands colour markup.

@@ -1,6 +1,9 @@
 // The detail panel of the selected event: title, description, chips, the meta line, one box
 // per person slot and the card box, the readiness hint and the confirm button, and the slide
 // that brings it in from the right edge.
+#include <algorithm>
+#include <cstdlib>
+
 #include "audio/sfx.h"
 #include "core/game.h"
 #include "core/text_table.h"
@@ -8,6 +11,8 @@
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/panel_container.h"
+#include "engine/scene_tree.h"
+#include "engine/scroll_container.h"
 #include "engine/tween.h"
 #include "platform/text_format.h"
 #include "ui/detail_chips.h"
@@ -27,6 +32,11 @@ constexpr const char* NOT_READY = "事件似乎没有安排完成：";
 constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
 constexpr const char* EFFECTS_PREFIX = "成功后：";
 constexpr const char* SLOT_PLAYER = "必须是你";
+constexpr const char* SLOT_LETTERED = "角色";
+constexpr const char* PLAYER_NAME = "你";
+constexpr const char* READY = "安排就绪，可以确认";
+constexpr const char* STILL_MISSING = "还差";
+constexpr const char* MISSING_LEAD = "还差：";
 
 // Slide geometry: left edges measured from the screen's right edge.
 constexpr double LAYER_W = 508;
@@ -55,6 +65,31 @@ std::vector<std::string> texts_of(const Value& list) {
 }
 
 std::string display_card_name(const std::string& name) { return replace_all(name, "卡·", "·"); }
+
+// "角色A" for the first slot, "角色B" for the second, and so on: the name on the slot's box.
+std::string slot_letter_name(int slot) { return SLOT_LETTERED + std::string(1, char('A' + slot)); }
+
+bool slot_needs_player(const Value& slots, int slot) {
+  return slot >= 0 && slot < static_cast<int>(slots.size()) && bool_of(slots[slot], "require_player");
+}
+
+// The effects with their slot references written as the slot boxes name them, so the
+// summary says 角色A where the box says 角色A (and 你 for a slot only the player may take).
+Value effects_named_as_boxes(const Value& effects, const Value& slots) {
+  auto name = [&](const std::string& ref) -> std::string {
+    if (ref.size() < 2 || ref[0] != 's' || ref.find_first_not_of("0123456789", 1) != std::string::npos) return ref;
+    const int slot = std::atoi(ref.c_str() + 1);
+    return slot_needs_player(slots, slot) ? PLAYER_NAME : slot_letter_name(slot);
+  };
+  Value out = effects;
+  if (!out.is_array()) return out;
+  for (Value& e : out) {
+    if (!e.is_object() || text_of(e, "type") != "CHANGE_AFFECTION") continue;
+    e["from"] = name(e.contains("from") ? text_of(e, "from") : "s0");
+    e["to"] = name(e.contains("to") ? text_of(e, "to") : "s1");
+  }
+  return out;
+}
 
 // The box looks the same however the pointer stands over it.
 void restyle_all_states(Button& box, const BoxStyle& style) {
@@ -106,6 +141,7 @@ void GameScreen::_rebuild_detail_panel() {
     if (!_detail_open) {
       card->show();
       start_slide(true);
+      panel_event_id_.clear();
     }
   } else if (_detail_open) {
     start_slide(false);
@@ -152,6 +188,10 @@ void GameScreen::start_slide(bool in) {
 void GameScreen::fill_detail_panel() {
   const EventInstance& ev = *selected_event;
   const Value& def = ev.definition();
+  auto* scroll = find<ScrollContainer>("DetailScroll");
+  // Another event starts at the top; a refill of the same one keeps the reader's place.
+  const Vec2 place = ev.instance_id == panel_event_id_ && scroll ? scroll->scroll() : Vec2{};
+  panel_event_id_ = ev.instance_id;
   if (auto* title = find<Label>("DetailTitle")) title->set_text(ev.title());
   if (auto* body = find<Label>("DetailBody")) {
     std::string description = Game::preview_text(text_of(def, "description"));
@@ -188,7 +228,8 @@ void GameScreen::fill_detail_panel() {
     meta->set_text(fill(META_FORMAT, {due, std::to_string(ev.ap_cost()), need}));
   }
   if (auto* effects = find<Label>("DetailEffects")) {
-    const std::string summary = Game::summarize_effects(Game::effects_for_card(def, ev.assigned_card));
+    const std::string summary =
+        Game::summarize_effects(effects_named_as_boxes(Game::effects_for_card(def, ev.assigned_card), ev.slots()));
     effects->set_text(summary.empty() ? "" : EFFECTS_PREFIX + summary);
     effects->set_visible(!summary.empty());
   }
@@ -212,8 +253,18 @@ void GameScreen::fill_detail_panel() {
   }
   if (auto* hint = find<Label>("ArrangeHint")) {
     const std::string why = _arrange_hint();
-    hint->set_text(why.empty() ? "安排就绪，可以确认" : "还差：" + why);
+    // The content words the reasons as whole sentences ("还差一张…卡"); only a bare list of
+    // cards, as the built-in wording gives, needs a lead-in.
+    const bool slots_filled = std::find(ev.assigned.begin(), ev.assigned.end(), nullptr) == ev.assigned.end();
+    const bool bare = slots_filled && !why.starts_with(STILL_MISSING);
+    hint->set_text(why.empty() ? READY : bare ? MISSING_LEAD + why : why);
     hint->set_color(why.empty() ? UiTheme::GREEN.darkened(0.3) : theme_detail::hex(0xD98A3C));
+  }
+  if (scroll) {
+    // New boxes measure short until they have their widths; while the layout settles the
+    // viewport would pull the offset back, so the place is set again once it has.
+    if (place.y > 0 && tree()) tree()->update_layout();
+    scroll->set_scroll(place);
   }
 }
 
@@ -258,7 +309,7 @@ void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
     panel_links_.push_back(button->pressed.connect([this, slot] { _on_slot_clicked(slot); }));
   }
   if (auto* name = box.find<Label>("SlotName")) {
-    name->set_text(bool_of(record, "require_player") ? SLOT_PLAYER : "角色" + std::string(1, char('A' + slot)));
+    name->set_text(bool_of(record, "require_player") ? SLOT_PLAYER : slot_letter_name(slot));
   }
   auto* portrait = box.find<PortraitRect>("Portrait");
   auto* person_name = box.find<Label>("PersonName");

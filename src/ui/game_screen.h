@@ -124,6 +124,8 @@ class GameScreen : public Screen {
   std::vector<Connection> tag_links_;
   std::vector<Connection> hand_links_;
   std::vector<Connection> panel_links_;
+  // The event the panel was last filled from: another one starts its texts at the top.
+  std::string panel_event_id_;
 };
 
 }  // namespace cupid

@@ -21,6 +21,8 @@
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
 #include "ui/setup_screen.h"
+#include "ui/slot_box.h"
+#include "ui/slot_row.h"
 #include "ui/start_screen.h"
 #include "ui/town_background.h"
 
@@ -49,6 +51,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
   registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
   registry.add<GameScreen>(GameScreen::CLASS_NAME);
+  registry.add<SlotRow>(SlotRow::CLASS_NAME);
+  registry.add<SlotBox>(SlotBox::CLASS_NAME);
 }
 
 void register_ui_widgets() { register_ui_widgets(WidgetRegistry::shared()); }

@@ -1,4 +1,5 @@
 // Anchors, containers and text measurement: where widgets end up after a layout pass.
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "engine/box_container.h"
@@ -197,6 +198,33 @@ TEST(LabelText, WrapsChineseAtTheWidthAndKeepsPunctuationOffLineStarts) {
     }
   }
   EXPECT_GT(breaks, 50);
+}
+
+TEST(LabelText, NeverLeavesALoneLastCharacterOnItsOwnLine) {
+  // Chinese lines, a second paragraph and a Latin tail: at every width where a paragraph
+  // wraps, its last line holds at least two characters.
+  const std::vector<std::string> texts = {"需牵引/纵情/恨意卡", "今天后截止 · 消耗体力 2 · 可选：牵引、纵情、恨意卡",
+                                          "点手牌放入", "集市上有个双人套圈游戏。\n缺一个帮忙递圈的人。",
+                                          "one two three a"};
+  for (const std::string& text : texts) {
+    Label probe(text);
+    probe.set_font_size(20);
+    probe.set_wrap(Wrap::word);
+    const double whole = probe.measure(-1).x;
+    int rebroken = 0;
+    for (double width = 64; width < whole; width += 3) {
+      const auto lines = probe.lines(width);
+      EXPECT_LE(probe.measure(width).x, width + 1) << text << " at " << width;
+      // No paragraph here is a single character, and no width is too narrow for two.
+      for (size_t i = 1; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+        EXPECT_GE(g_utf8_strlen(line.c_str(), -1), 2) << text << " at " << width << ": " << line;
+        ++rebroken;
+      }
+    }
+    EXPECT_GT(rebroken, 0) << text << " never wrapped";
+  }
 }
 
 TEST(LabelText, VisibleCharactersDoNotChangeTheMeasuredSize) {

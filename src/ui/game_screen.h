@@ -37,6 +37,8 @@ class GameScreen : public Screen {
   static constexpr Color NIGHT_BG_TINT{0.45, 0.50, 0.78, 1};
   static constexpr Color SPENT_AP_TINT{0.45, 0.50, 0.62, 0.35};
   static constexpr Color BUSY_TINT{0.45, 0.45, 0.50, 1};
+  // Canvas pixels of the hand kept in sight when its edge chip turns it a page.
+  static constexpr double HAND_PAGE_OVERLAP = 124;
   static constexpr const char* AP_ICON = "assets/ui_res/res_gamescreen/icon_energy.png";
 
   GameScreen();
@@ -104,6 +106,9 @@ class GameScreen : public Screen {
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);
+  void connect_hand();
+  // Shows at each edge of the scrolled hand how many cards lie beyond it.
+  void update_hand_edges();
   PersonPtr slot_ghost(int slot) const;
   void open_ending(const std::string& ending_id);
   void show_ending_screen(const std::string& ending_id);

@@ -244,6 +244,49 @@ TEST(HandBar, APressLandsOnTheCardDrawnUnderItThroughRebuildsScrollsAndSlides) {
   expect_drawn_is_hit(hand, compositor, "one person fewer");
 }
 
+// Every label under a widget, depth first.
+void collect_labels(Widget& w, std::vector<Label*>& out) {
+  for (const auto& c : w.children()) {
+    if (auto* label = dynamic_cast<Label*>(c.get())) out.push_back(label);
+    collect_labels(*c, out);
+  }
+}
+
+TEST(HandBar, CardTextsGetRoomWhenTheirFontGrows) {
+  // A 960x450 window shows the canvas at 0.59: 12 physical pixels are about 21 canvas pixels.
+  constexpr double SMALLEST_READABLE = 21;
+  CrowdedHand hand(CANVASES[1]);
+  const CardPtr card = hand.game.in_hand_cards().front();
+  card->expires_day = hand.game.day;  // "今日到期", the longest days text
+  hand.game.persons.at(1)->fatigue = 9;
+  hand.game.hand_changed.emit();
+  hand.frames(2);
+  std::vector<Label*> labels;
+  for (const char* row : {"ActionBox", "HandBox"}) collect_labels(*hand.screen->find(row), labels);
+  ASSERT_FALSE(labels.empty());
+  for (Label* label : labels) label->set_font_size(std::max(label->font_size(), SMALLEST_READABLE));
+  hand.frames(4);
+  hand.save_png("grown_fonts");
+  for (Label* label : labels) {
+    // The type glyph is a picture, not text: its area is what gives way.
+    if (!label->is_visible_in_tree() || label->text().empty() || label->name() == "CardIcon") continue;
+    const Widget* card_widget = label;
+    while (card_widget->parent() && card_widget->parent()->name() != "ActionBox" && card_widget->parent()->name() != "HandBox") {
+      card_widget = card_widget->parent();
+    }
+    const Rect box = card_widget->canvas_rect();
+    const Rect r = label->canvas_rect();
+    const Vec2 needed = label->measure(label->size().x);
+    SCOPED_TRACE(card_widget->name() + "/" + label->name() + " \"" + label->text() + "\"");
+    EXPECT_LE(needed.x, label->size().x + 0.5) << "no text cut at the sides";
+    EXPECT_LE(needed.y, label->size().y + 0.5) << "no line cut off";
+    EXPECT_GE(r.x, box.x - 0.5);
+    EXPECT_LE(r.right(), box.right() + 0.5);
+    EXPECT_GE(r.y, box.y - 0.5);
+    EXPECT_LE(r.bottom(), box.bottom() + 0.5) << "the text stays on its card";
+  }
+}
+
 TEST(Toasts, WaitUnderAFullOverlayAndRunWholeAfterIt) {
   CrowdedHand hand(CANVASES.front());
   hand.frames(400);  // start-up toasts run out

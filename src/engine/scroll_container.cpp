@@ -85,7 +85,9 @@ void ScrollContainer::notify_if_moved() {
 void ScrollContainer::on_pointer(PointerEvent& e) {
   switch (e.kind) {
     case PointerKind::wheel:
-      set_scroll(scroll_ - Vec2{e.wheel.x, e.wheel.y} * WHEEL_STEP);
+      // A row that only scrolls sideways takes the ordinary wheel as sideways too.
+      set_scroll(scroll_ - (horizontal_ && !vertical_ ? Vec2{e.wheel.x + e.wheel.y, 0} : Vec2{e.wheel.x, e.wheel.y}) *
+                               WHEEL_STEP);
       e.accept();
       break;
     case PointerKind::press:

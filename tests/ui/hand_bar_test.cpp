@@ -209,7 +209,9 @@ TEST(HandBar, APressLandsOnTheCardDrawnUnderItThroughRebuildsScrollsAndSlides) {
   const Rect view = hand.scroll().canvas_rect();
   PointerEvent wheel = testing::pointer(PointerKind::wheel, {view.x + view.w / 2, view.y + view.h / 2}, BUTTON_NONE);
   wheel.wheel = {0, 1};
+  const double at_end = hand.scroll().scroll().x;
   hand.tree.dispatch(wheel);
+  EXPECT_LT(hand.scroll().scroll().x, at_end) << "the ordinary wheel turns a sideways row";
   expect_drawn_is_hit(hand, compositor, "right after a wheel turn");
   hand.frames(1);
   expect_drawn_is_hit(hand, compositor, "a frame after the wheel");

@@ -4,6 +4,7 @@
 // under a full overlay nor run wider than a reading width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -334,6 +335,33 @@ TEST(Toasts, WaitUnderAFullOverlayAndRunWholeAfterIt) {
   EXPECT_TRUE(hand.screen->find("ToastPanel")->is_visible_in_tree());
 }
 
+TEST(Toasts, TheNightNoticeOfAMorningUnderAFullOverlayIsSeenAfterIt) {
+  CrowdedHand hand(CANVASES.front());
+  hand.frames(400);
+  // A morning that opens with a full overlay, then turns out to be a night.
+  PopupEntry intro;
+  intro.type = "intro_team";
+  hand.game.pending_popups = {intro};
+  hand.screen->_show_next_popup();
+  hand.frames(2);
+  ASSERT_EQ(hand.overlays().size(), 1u);
+  hand.game.day = 13;
+  ASSERT_TRUE(hand.game.is_night(13));
+  hand.screen->_refresh_hud();
+  std::vector<std::string> seen;
+  auto watch = [&] {
+    const std::string& now = hand.screen->toasts().current();
+    if (now.empty()) return;
+    EXPECT_TRUE(hand.screen->find("ToastPanel")->is_visible_in_tree()) << now << " runs hidden";
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  };
+  for (int f = 0; f < 300; ++f) hand.frames(1), watch();
+  hand.overlays().front()->dismiss();
+  for (int f = 0; f < 300; ++f) hand.frames(1), watch();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen.front().find("周末夜晚"), std::string::npos);
+}
+
 TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
   CrowdedHand hand(CANVASES[1]);
   hand.frames(400);
@@ -347,7 +375,7 @@ TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
   for (const Case& c : cases) {
     hand.frames(400);
     hand.screen->toast(c.text);
-    hand.frames(4);
+    hand.frames(20);  // faded in
     const auto& label = *hand.screen->find<Label>("ToastLabel");
     const Rect panel = hand.screen->find("ToastPanel")->canvas_rect();
     EXPECT_LE(label.size().x, ToastQueue::MAX_TEXT_WIDTH + 0.5) << c.text;

@@ -104,7 +104,7 @@ class CrowdedHand {
     return w.is_visible_in_tree() && r.w > 0 && r.x >= bar.x - 0.5 && r.right() <= bar.right() + 0.5;
   }
   void save_png(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::current_path() / "hand_shots";
+    const std::filesystem::path dir = std::filesystem::path(UI_SHOT_DIR) / "hand";
     std::filesystem::create_directories(dir);
     Compositor shot;
     // At the window sizes these canvases come from: 1920x1080, 960x450, 2268x972, 2560x1097.

@@ -16,8 +16,9 @@ class ToastQueue {
  public:
   static constexpr double FADE_IN = 0.15;
   static constexpr double FADE_OUT = 0.4;
-  // The widest a line of toast text runs before it wraps, in canvas pixels.
-  static constexpr double MAX_TEXT_WIDTH = 720;
+  // The widest a line of toast text runs before it wraps, in canvas pixels: a toast at the
+  // top centre then stays clear of the open detail panel.
+  static constexpr double MAX_TEXT_WIDTH = 560;
 
   struct Entry {
     std::string text;

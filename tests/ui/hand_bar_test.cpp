@@ -372,6 +372,8 @@ TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
   std::string long_text;
   for (int i = 0; i < 6; ++i) long_text += "这个标签说明了事件的条件、风险和可能的结果，";
   const std::vector<Case> cases = {{"槽位已满", false}, {long_text, true}};
+  // A chip's explanation is asked for with the detail panel open.
+  hand.screen->_select_event(hand.game.active_events.front());
   for (const Case& c : cases) {
     hand.frames(400);
     hand.screen->toast(c.text);
@@ -384,6 +386,7 @@ TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
     EXPECT_LE(panel.right(), hand.tree.canvas_size().x);
     EXPECT_GE(label.size().y, label.measure(label.size().x).y - 0.5) << "no line cut off";
     if (!c.wraps) EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    EXPECT_LE(panel.right(), hand.screen->find("DetailCard")->canvas_rect().x) << "clear of the open panel";
     if (c.wraps) hand.save_png("long_toast");
   }
 }

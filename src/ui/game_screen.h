@@ -37,8 +37,6 @@ class GameScreen : public Screen {
   static constexpr Color NIGHT_BG_TINT{0.45, 0.50, 0.78, 1};
   static constexpr Color SPENT_AP_TINT{0.45, 0.50, 0.62, 0.35};
   static constexpr Color BUSY_TINT{0.45, 0.45, 0.50, 1};
-  // Canvas pixels of the hand kept in sight when its edge chip turns it a page.
-  static constexpr double HAND_PAGE_OVERLAP = 124;
   static constexpr const char* AP_ICON = "assets/ui_res/res_gamescreen/icon_energy.png";
 
   GameScreen();
@@ -106,6 +104,7 @@ class GameScreen : public Screen {
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);
+  // The edge marks of the hand follow its scroll; their chips turn it a page.
   void connect_hand();
   // Shows at each edge of the scrolled hand how many cards lie beyond it.
   void update_hand_edges();

@@ -82,8 +82,11 @@ void GameScreen::connect_hand() {
     if (!chip) continue;
     const double towards = edge->side() == HandEdgeHint::Side::left ? -1 : 1;
     // A page, less one card, so the card at the edge stays in sight.
-    ui_links_.push_back(chip->pressed.connect([scroll, towards] {
-      scroll->set_scroll(scroll->scroll() + Vec2{towards * std::max(0.0, scroll->size().x - HAND_PAGE_OVERLAP), 0});
+    ui_links_.push_back(chip->pressed.connect([this, scroll, towards] {
+      auto* row = find<BoxContainer>("HandBox");
+      const Widget* card = row ? row->child(0) : nullptr;
+      const double kept = card ? card->minimum_size().x + row->separation() : 0;
+      scroll->set_scroll(scroll->scroll() + Vec2{towards * std::max(0.0, scroll->size().x - kept), 0});
     }));
   }
 }

@@ -145,7 +145,8 @@ TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
     CrowdedMap run(tall);
     for (size_t i = 0; i < LIVE; ++i) {
       const Vec2 below_wide{12 + 284.0 * (i % 4), 600 + 100.0 * (i / 4)};
-      run.screen->_tag_positions[run.game.active_events[i]->instance_id] = i < c.on_both.size() ? c.on_both[i] : below_wide;
+      const std::string& id = run.game.active_events[i]->instance_id;
+      run.screen->_tag_positions[id] = i < c.on_both.size() ? c.on_both[i] : below_wide;
     }
     run.screen->_rebuild_tags();
     run.frames(1);

@@ -57,9 +57,9 @@ std::optional<Vec2> free_spot(const Rect& map, const std::vector<Rect>& placed, 
 }
 
 // Where a tag goes once the safe rectangle has no room: with the usual margin if possible,
-// else touching its neighbours.
+// else just clear of the selection frame a neighbour may wear.
 std::optional<Vec2> fallback_spot(const Rect& map, const std::vector<Rect>& placed) {
-  for (double gap : {TagPlacement::MARGIN, 0.0}) {
+  for (double gap : {TagPlacement::MARGIN, TagPlacement::CLOSE_GAP}) {
     if (auto at = free_spot(map, placed, gap)) return at;
   }
   return std::nullopt;

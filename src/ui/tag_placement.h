@@ -33,6 +33,8 @@ struct TagPlacement {
   static constexpr double HUD_GAP = 10;
   static constexpr double HUD_BOTTOM = 116;
   static constexpr double PANEL_RESERVE = 486;
+  // The closest two tags stand: a selected tag's frame reaches 8 beyond its edges.
+  static constexpr double CLOSE_GAP = 8;
   // Placement keeps room on the map for this many tags (more than the content's live events).
   static constexpr int ROOM = 12;
 

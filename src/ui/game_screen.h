@@ -95,6 +95,8 @@ class GameScreen : public Screen {
 
  protected:
   void on_pointer(PointerEvent& event) override;
+  // A new canvas size moves the hand and the panel: tags that no longer fit are placed anew.
+  void on_resized() override;
 
  private:
   void connect_buttons();
@@ -111,6 +113,8 @@ class GameScreen : public Screen {
   PersonPtr slot_ghost(int slot) const;
   void open_ending(const std::string& ending_id);
   void show_ending_screen(const std::string& ending_id);
+  // Where tags may stand, from the HUD, the hand bar and the screen's size.
+  Rect tag_map_area() const;
   // The widgets hidden under full overlays, in their fixed order.
   std::vector<Widget*> main_interface() const;
 

@@ -51,6 +51,7 @@ class Label : public Widget {
   const Color& color() const { return color_; }
   void set_color(const Color& c);
   void set_align(HAlign h, VAlign v = VAlign::top);
+  Wrap wrap() const { return wrap_; }
   void set_wrap(Wrap wrap);
   void set_line_spacing(double px);
   // How many characters show; -1 shows all. The layout always measures the whole text, so

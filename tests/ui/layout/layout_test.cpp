@@ -1,0 +1,80 @@
+// Every screen and overlay in representative states at every supported window size, checked
+// geometrically: inside the canvas or its scroll area, text neither cut nor below the pixel
+// floor, tags apart, and each pressable widget taking the presses where it is painted. Each
+// state is also written as a PNG under the build folder for a person to look through.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "engine/scene_tree.h"
+#include "layout/layout_probe.h"
+#include "layout/layout_rig.h"
+#include "layout/layout_states.h"
+#include "ui/event_tag.h"
+#include "ui/game_screen.h"
+
+namespace cupid::testing {
+namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+};
+
+// From the smallest window the game allows to ultrawide.
+constexpr WindowSize WINDOW_SIZES[] = {{960, 450},   {1280, 1024}, {1366, 768},  {1624, 750},
+                                       {1920, 1080}, {2560, 1080}, {3440, 1440}};
+
+std::string size_name(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {
+ protected:
+  const LayoutState& state() const { return layout_states().at(std::get<0>(GetParam())); }
+  WindowSize window() const { return WINDOW_SIZES[std::get<1>(GetParam())]; }
+};
+
+TEST_P(ScreenLayout, FitsTheWindow) {
+  const LayoutState& s = state();
+  const WindowSize size = window();
+  LayoutRig rig(size.width, size.height);
+  s.build(rig);
+  SceneTree& tree = rig.app.tree();
+  tree.update_layout();
+
+  const std::filesystem::path shots = LAYOUT_SHOTS_DIR;
+  std::filesystem::create_directories(shots);
+  const std::string shot = (shots / (s.name + "_" + size_name(size) + ".png")).string();
+  EXPECT_TRUE(rig.app.save_png(shot)) << shot;
+
+  const std::string where = "[" + s.name + " @ " + size_name(size) + " window, canvas " +
+                            std::to_string(int(tree.canvas_size().x)) + "x" + std::to_string(int(tree.canvas_size().y)) +
+                            ", pixel scale " + std::to_string(tree.pixel_scale()) + "] ";
+  const Widget* facing = rig.input_root();
+  ASSERT_NE(facing, nullptr) << where << "nothing on screen";
+  ASSERT_EQ(facing->class_name(), s.shows) << where << "the state did not reach its screen";
+
+  std::vector<LayoutFault> faults = probe_layout(tree, facing);
+  if (s.has_tags) {
+    std::vector<TagBox> tags;
+    for (const EventPtr& ev : rig.game.active_events) {
+      tags.push_back({ev->title() + " (" + ev->instance_id + ")", rig.game_screen()->tag_of(ev->instance_id)});
+    }
+    const auto tag_faults = probe_tags(tags);
+    faults.insert(faults.end(), tag_faults.begin(), tag_faults.end());
+  }
+  for (const LayoutFault& f : faults) ADD_FAILURE() << where << f.check << ": " << f.path << ": " << f.detail;
+}
+
+std::string case_name(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+  return layout_states().at(std::get<0>(info.param)).name + "_" + size_name(WINDOW_SIZES[std::get<1>(info.param)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ScreenLayout,
+                         ::testing::Combine(::testing::Range<size_t>(0, layout_states().size()),
+                                            ::testing::Range<size_t>(0, std::size(WINDOW_SIZES))),
+                         case_name);
+
+}  // namespace
+}  // namespace cupid::testing

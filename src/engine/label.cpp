@@ -283,6 +283,27 @@ void Label::on_resized() {
   if (wrap_ == Wrap::word) queue_layout();
 }
 
+Vec2 Label::text_origin(Vec2 full) const {
+  double x = 0;
+  if (wrap_ == Wrap::none) {
+    const double slack = size().x - full.x;
+    x = h_align_ == HAlign::center ? slack / 2 : h_align_ == HAlign::right ? slack : 0;
+  }
+  const double vslack = size().y - full.y;
+  const double y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
+  return {std::round(x), std::round(y)};
+}
+
+Rect Label::text_ink_rect() const {
+  if (plain_.empty()) return {};
+  const double width = wrap_ == Wrap::word ? size().x : -1;
+  PangoRectangle ink;
+  pango_layout_get_extents(measuring_layout(width), &ink, nullptr);
+  const Vec2 origin = text_origin(measure(width));
+  return {origin.x + double(ink.x) / PANGO_SCALE, origin.y + double(ink.y) / PANGO_SCALE,
+          double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
+}
+
 void Label::draw_text(Painter& painter, const Color& color) const {
   cairo_t* cr = painter.cairo();
   const double width = wrap_ == Wrap::word ? size().x : -1;
@@ -296,15 +317,9 @@ void Label::draw_text(Painter& painter, const Color& color) const {
   configure(layout, width, visible_chars_);
   pango_layout_context_changed(layout);
 
-  double x = 0, y = 0;
-  if (wrap_ == Wrap::none) {
-    const double slack = size().x - full.x;
-    x = h_align_ == HAlign::center ? slack / 2 : h_align_ == HAlign::right ? slack : 0;
-  }
-  const double vslack = size().y - full.y;
-  y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
+  const Vec2 origin = text_origin(full);
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-  cairo_move_to(cr, std::round(x), std::round(y));
+  cairo_move_to(cr, origin.x, origin.y);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);
 }

@@ -67,6 +67,10 @@ class Label : public Widget {
   // The text of each line as laid out at a width (no wrapping for width <= 0).
   std::vector<std::string> lines(double width) const;
 
+  // Where the drawn glyphs land (Pango's ink extents, alignment applied), in the label's own
+  // coordinates; empty without text.
+  Rect text_ink_rect() const;
+
   // Paints the text in a colour at the label's current size (for widgets that draw a label
   // of their own, such as a button's caption).
   void draw_text(Painter& painter, const Color& color) const;
@@ -90,6 +94,8 @@ class Label : public Widget {
   // After wrapping at the measuring width: keeps a paragraph's lone last character together
   // with the one before it, so two characters go down together.
   void keep_last_lines_together() const;
+  // The top-left corner the layout is drawn from, for a text of that laid-out size.
+  Vec2 text_origin(Vec2 full) const;
 
   std::string text_;
   std::string plain_;

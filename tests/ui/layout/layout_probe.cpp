@@ -17,6 +17,8 @@ namespace {
 constexpr double SLACK = 1.0;
 // Effective opacity below this counts as not shown.
 constexpr double SHOWN_ALPHA = 0.01;
+// Text fainter than this is decoration, which may lie under other text.
+constexpr double SOLID_TEXT_ALPHA = 0.5;
 
 std::string num(double v) {
   char buf[32];
@@ -53,6 +55,13 @@ struct Walker {
   SceneTree& tree;
   const Widget* input_root;
   std::vector<LayoutFault> faults;
+  // Shown labels with text, by the layer they are drawn in (an overlay or the screen).
+  struct Shown {
+    const Widget* label;
+    const Widget* layer;
+    Rect box;
+  };
+  std::vector<Shown> texts;
 
   void add(const char* check, const Widget& w, std::string detail) {
     faults.push_back({check, widget_path(w), std::move(detail)});
@@ -64,38 +73,44 @@ struct Walker {
     return x_ok && y_ok;
   }
 
-  // A label's text against its box, its clipping ancestor and the pixel floor. `box` is the
-  // label's rectangle on the canvas, `scale` its transform's scale.
-  void check_text(const Widget& owner, Label& label, const Rect& box, double scale, const Bounds& b) {
+  // A label's text against its box, the widget it sits on, its clipping ancestor and the
+  // pixel floor. `to_canvas` maps the label's own coordinates; `holder` is what it is drawn on.
+  void check_text(const Widget& owner, Label& label, const Transform& to_canvas, const Widget* holder, double alpha,
+                  const Bounds& b) {
     if (label.text().empty()) return;
     const Vec2 size = label.size();
-    const Vec2 need = label.measure(label.wrap() == Wrap::word ? size.x : -1);
-    if (need.x > size.x + SLACK || need.y > size.y + SLACK) {
+    const Rect ink = label.text_ink_rect();
+    const Rect drawn = to_canvas.map_bounds(ink);
+    const std::string what = quoted(label.text()) + " at " + num(label.effective_font_size()) + " px";
+    if (!inside(ink, {0, 0, size.x, size.y})) {
       add("text cut", owner,
-          quoted(label.text()) + " needs " + num(need.x) + "x" + num(need.y) + " at " +
-              num(label.effective_font_size()) + " px but its box is " + num(size.x) + "x" + num(size.y) +
+          what + " is drawn at " + rect_text(ink) + " in its own box of " + num(size.x) + "x" + num(size.y) +
               (label.wrap() == Wrap::word ? " (wrapping)" : " (one line)"));
     }
     // A label grown past the widget it sits on spills out of its card or plate.
-    if (const Widget* parent = owner.parent(); &owner == &label && parent && parent->parent() &&
-                                               !dynamic_cast<const ScrollContainer*>(parent) &&
-                                               !inside(box, parent->canvas_rect())) {
+    if (holder && holder->parent() && !dynamic_cast<const ScrollContainer*>(holder) &&
+        !inside(drawn, holder->canvas_rect())) {
       add("text spills", owner,
-          quoted(label.text()) + " box " + rect_text(box) + " at " + num(label.effective_font_size()) +
-              " px runs out of its parent " + rect_text(parent->canvas_rect()));
+          what + " is drawn at " + rect_text(drawn) + ", out of " + widget_path(*holder) + " at " +
+              rect_text(holder->canvas_rect()));
     }
-    if (b.clip && !inside(box, b.clip->canvas_rect())) {
+    if (b.clip && !inside(drawn, b.clip->canvas_rect())) {
       add("text clipped", owner,
-          quoted(label.text()) + " box " + rect_text(box) + " is cut by " + widget_path(*b.clip) + " at " +
+          what + " is drawn at " + rect_text(drawn) + " but cut by " + widget_path(*b.clip) + " at " +
               rect_text(b.clip->canvas_rect()));
     }
-    const double pixels = label.effective_font_size() * scale * tree.pixel_scale();
+    const double pixels = label.effective_font_size() * transform_scale(to_canvas) * tree.pixel_scale();
     if (pixels < MIN_TEXT_PIXELS - 0.01) {
       add("text small", owner,
-          quoted(label.text()) + " is drawn " + num(pixels) + " px tall (font " + num(label.effective_font_size()) +
-              " x widget scale " + num(scale) + " x pixel scale " + num(tree.pixel_scale()) + "), below " +
-              num(MIN_TEXT_PIXELS));
+          what + " is drawn " + num(pixels) + " px tall (widget scale " + num(transform_scale(to_canvas)) +
+              ", pixel scale " + num(tree.pixel_scale()) + "), below " + num(MIN_TEXT_PIXELS));
     }
+    // Faint decorations (hearts behind the page) may lie under text.
+    // Only the part left by scroll viewports and clipping ancestors is seen.
+    Rect seen = drawn;
+    if (b.scroll_x || b.scroll_y) seen = seen.intersected(b.area);
+    if (b.clip) seen = seen.intersected(b.clip->canvas_rect());
+    if (alpha * label.color().a >= SOLID_TEXT_ALPHA && !seen.empty()) texts.push_back({&owner, layer_of(owner), seen});
   }
 
   void check_press(BaseButton& button, const Rect& box, const Bounds& b) {
@@ -113,6 +128,27 @@ struct Walker {
             ") reaches " + (hit ? widget_path(*hit) : std::string("nothing")));
   }
 
+  static const Widget* layer_of(const Widget& w) {
+    for (const Widget* at = w.parent(); at; at = at->parent()) {
+      if (at->class_name().ends_with("Overlay") || at->class_name().ends_with("Screen")) return at;
+    }
+    return nullptr;
+  }
+
+  // Two texts of one layer drawn over each other.
+  void check_text_overlaps() {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (texts[i].layer != texts[j].layer) continue;
+        const Rect overlap = texts[i].box.intersected(texts[j].box);
+        if (overlap.w <= 2 * SLACK || overlap.h <= 2 * SLACK) continue;
+        add("text overlap", *texts[i].label,
+            "its text at " + rect_text(texts[i].box) + " is drawn over the text of " + widget_path(*texts[j].label) + " at " +
+                rect_text(texts[j].box) + " by " + num(overlap.w) + "x" + num(overlap.h));
+      }
+    }
+  }
+
   void walk(Widget& w, double alpha, Bounds b, bool reported_outside, bool pressable_here) {
     if (!w.visible() || w.is_queued_for_deletion()) return;
     alpha *= w.modulate().a;
@@ -126,12 +162,15 @@ struct Walker {
                             rect_text(b.area));
       reported_outside = true;  // its children go with it: one report
     }
-    const double scale = transform_scale(w.canvas_transform());
-    if (auto* label = dynamic_cast<Label*>(&w); label && has_area) check_text(w, *label, box, scale, b);
+    if (auto* label = dynamic_cast<Label*>(&w); label && has_area) {
+      check_text(w, *label, w.canvas_transform(), w.parent() && w.parent()->parent() ? w.parent() : nullptr, alpha,
+                 b);
+    }
     if (auto* button = dynamic_cast<Button*>(&w); button && has_area) {
       Label& caption = button->caption();
-      const Rect caption_box = w.canvas_transform().map_bounds(caption.rect());
-      check_text(w, caption, caption_box, scale, b);
+      const Transform to_canvas =
+          w.canvas_transform() * Transform::translation(caption.position().x, caption.position().y);
+      check_text(w, caption, to_canvas, &w, alpha, b);
     }
     if (auto* button = dynamic_cast<BaseButton*>(&w); button && has_area && pressable_here &&
                                                       w.mouse_filter() != MouseFilter::ignore) {
@@ -176,11 +215,19 @@ std::vector<LayoutFault> probe_layout(SceneTree& tree, const Widget* input_root)
   Bounds canvas;
   canvas.area = {0, 0, tree.canvas_size().x, tree.canvas_size().y};
   walker.walk(tree.root(), 1.0, canvas, false, input_root == nullptr);
+  walker.check_text_overlaps();
   return walker.faults;
 }
 
 std::vector<LayoutFault> probe_tags(const std::vector<TagBox>& tags) {
   std::vector<LayoutFault> faults;
+  // Shown labels with text, by the layer they are drawn in (an overlay or the screen).
+  struct Shown {
+    const Widget* label;
+    const Widget* layer;
+    Rect box;
+  };
+  std::vector<Shown> texts;
   for (size_t i = 0; i < tags.size(); ++i) {
     if (!tags[i].tag || !tags[i].tag->is_visible_in_tree()) {
       faults.push_back({"tags", "event " + tags[i].event, "the live event has no visible tag"});

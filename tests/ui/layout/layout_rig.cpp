@@ -32,6 +32,10 @@ LayoutRig::LayoutRig(int window_width, int window_height)
   app.follow_window_size(true);
   game.seed_source = [] { return RUN_SEED; };
   game.shuffle_rng = &shuffles;
+  // Before the binding hands the screen its run, so the first tags already follow the seed.
+  seeding = shell.screen_created.connect([](Widget& screen) {
+    if (auto* game_screen = dynamic_cast<GameScreen*>(&screen)) game_screen->seed_tag_placement(RUN_SEED);
+  });
   binding = bind_screens(shell, context);
 }
 

@@ -44,6 +44,7 @@ struct LayoutRig {
   Rng shuffles{11};
   AppContext context{config, game, nullptr};
   ScreenShell& shell;
+  Connection seeding;
   Connection binding;
 };
 

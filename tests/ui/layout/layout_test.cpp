@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/game.h"
 #include "engine/scene_tree.h"
 #include "layout/layout_probe.h"
 #include "layout/layout_rig.h"
@@ -65,6 +66,17 @@ TEST_P(ScreenLayout, FitsTheWindow) {
     faults.insert(faults.end(), tag_faults.begin(), tag_faults.end());
   }
   for (const LayoutFault& f : faults) ADD_FAILURE() << where << f.check << ": " << f.path << ": " << f.detail;
+}
+
+// The crowded day is as full as the brief for it says, whatever the content's caps.
+TEST(CrowdedTown, HoldsAFullRosterAFullHandAndEightEventsWithAThreeSlotOne) {
+  LayoutRig rig(1624, 750);
+  crowd_the_town(rig.game);
+  EXPECT_EQ(rig.game.persons.size(), 8u);
+  EXPECT_EQ(rig.game.in_hand_cards().size(), 12u);
+  ASSERT_EQ(rig.game.active_events.size(), 8u);
+  EXPECT_EQ(rig.game.active_events.front()->slots().size(), 3u);
+  EXPECT_TRUE(rig.game.pending_popups.empty());
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {

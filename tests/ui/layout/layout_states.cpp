@@ -226,6 +226,17 @@ void first_day(LayoutRig& rig) {
   rig.settle();
 }
 
+// The first night, its notice still on show over the darkened town.
+void night(LayoutRig& rig) {
+  rig.show_game();
+  rig.dismiss_until("");
+  int day = 1;
+  while (day < rig.game.total_days() && !rig.game.is_night(day)) ++day;
+  rig.game.day = day;
+  rig.game.state_changed.emit();
+  rig.settle(0.5);
+}
+
 void crowded_day(LayoutRig& rig) {
   crowded_game(rig);
   GameScreen& screen = *rig.game_screen();
@@ -345,6 +356,7 @@ const std::vector<LayoutState>& layout_states() {
       {"first_morning", first_morning, "IntroTeamOverlay"},
       {"exam_announce", exam_announce, "ExamOverlay"},
       {"first_day", first_day, "GameScreen", true},
+      {"night", night, "GameScreen", true},
       {"crowded_day", crowded_day, "GameScreen", true},
       {"report", report, "SettlementOverlay"},
       {"handbook_log", handbook_log, "ManualOverlay"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "layout/layout_probe.h"
 #include "layout/layout_rig.h"
 #include "layout/layout_states.h"
+#include "platform/paths.h"
 #include "ui/event_tag.h"
 #include "ui/game_screen.h"
 
@@ -77,6 +79,29 @@ TEST(CrowdedTown, HoldsAFullRosterAFullHandAndEightEventsWithAThreeSlotOne) {
   ASSERT_EQ(rig.game.active_events.size(), 8u);
   EXPECT_EQ(rig.game.active_events.front()->slots().size(), 3u);
   EXPECT_TRUE(rig.game.pending_popups.empty());
+}
+
+void collect_layouts(const Widget& w, std::set<std::string>& into) {
+  into.insert(w.layout_path());
+  for (const auto& child : w.children()) collect_layouts(*child, into);
+}
+
+// Every screen and overlay layout is shown by some state: one added without a state fails here.
+TEST(LayoutStates, ShowEveryScreenAndOverlay) {
+  std::set<std::string> shown;
+  for (const LayoutState& s : layout_states()) {
+    LayoutRig rig(1624, 750);
+    s.build(rig);
+    collect_layouts(rig.app.tree().root(), shown);
+  }
+  const std::filesystem::path root = package_root();
+  for (const char* folder : {"scenes", "scenes/overlays"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+      if (entry.path().extension() != ".json" || entry.path().filename() == "Main.json") continue;
+      const std::string layout = std::string(folder) + "/" + entry.path().filename().string();
+      EXPECT_TRUE(shown.contains(layout)) << layout << " is shown by no state of the layout test";
+    }
+  }
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {

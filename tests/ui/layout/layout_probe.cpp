@@ -149,6 +149,21 @@ struct Walker {
     }
   }
 
+  // A card may let its own plate run past the edge (rounded corners hidden off screen) as long
+  // as everything on it stays inside.
+  bool only_its_plate_bleeds(const Widget& w, const Bounds& b) const {
+    if (dynamic_cast<const ScrollContainer*>(&w)) return false;
+    bool has_content = false;
+    for (const auto& child : w.children()) {
+      if (!child->visible() || child->modulate().a < SHOWN_ALPHA) continue;
+      const Rect r = child->canvas_rect();
+      if (r.w <= 0.5 || r.h <= 0.5) continue;
+      if (!fits(r, b)) return false;
+      has_content = true;
+    }
+    return has_content;
+  }
+
   void walk(Widget& w, double alpha, Bounds b, bool reported_outside, bool pressable_here) {
     if (!w.visible() || w.is_queued_for_deletion()) return;
     alpha *= w.modulate().a;
@@ -157,7 +172,7 @@ struct Walker {
     const Rect box = w.canvas_rect();
     const bool has_area = box.w > 0.5 && box.h > 0.5;
 
-    if (has_area && !reported_outside && !fits(box, b)) {
+    if (has_area && !reported_outside && !fits(box, b) && !only_its_plate_bleeds(w, b)) {
       add("outside", w, rect_text(box) + " is not inside " + (b.scroll_x || b.scroll_y ? "its scroll area " : "") +
                             rect_text(b.area));
       reported_outside = true;  // its children go with it: one report

@@ -45,9 +45,16 @@ TEST(LayoutProbe, FindsEachFaultAndOnlyIt) {
        [](SceneTree& t) {
          auto& card = placed(t.root().add<Widget>(), 300, 10, 200, 100);
          card.set_name("Card");
-         placed(card.add<Widget>(), 0, 0, 10, 10).set_name("Inner");  // reported with its parent
+         placed(card.add<Widget>(), 150, 0, 10, 10).set_name("Inner");  // reported with its parent
        },
        "outside@Card"},
+      {"a card whose plate runs past the edge with all it holds inside",
+       [](SceneTree& t) {
+         auto& card = placed(t.root().add<Widget>(), 200, 10, 230, 100);
+         card.set_name("Card");
+         placed(card.add<Widget>(), 10, 10, 150, 80).set_name("Content");
+       },
+       ""},
       {"rows below a vertical scroll's viewport are fine, rows wider than it are not",
        [](SceneTree& t) {
          auto& scroll = placed(t.root().add<ScrollContainer>(), 0, 0, 200, 100);

@@ -112,6 +112,7 @@ void App::apply_fit(int width, int height) {
   }
   fit_ = *fit;
   tree_.set_canvas_size(fit_.canvas);
+  tree_.set_pixel_scale(fit_.scale);
   compositor_.set_frame(width, height, fit_.scale, fit_.offset);
   tree_.mark_visual_dirty();
 }

@@ -39,6 +39,19 @@ void SceneTree::set_canvas_size(Vec2 size) {
   mark_layout_dirty();
 }
 
+void SceneTree::set_pixel_scale(double scale) {
+  if (!(scale > 0) || scale == pixel_scale_) return;
+  pixel_scale_ = scale;
+  std::vector<Widget*> stack{root_.get()};
+  while (!stack.empty()) {
+    Widget* w = stack.back();
+    stack.pop_back();
+    w->on_pixel_scale_changed();
+    for (auto& c : w->children_) stack.push_back(c.get());
+  }
+  mark_layout_dirty();
+}
+
 void SceneTree::widget_entered(Widget& w) { mark_layout_dirty(); }
 
 void SceneTree::widget_exiting(Widget& w) {

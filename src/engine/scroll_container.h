@@ -17,6 +17,8 @@ class ScrollContainer : public Container {
   Vec2 max_scroll() const;
   void set_horizontal_enabled(bool enabled);
   void set_vertical_enabled(bool enabled);
+  bool horizontal_enabled() const { return horizontal_; }
+  bool vertical_enabled() const { return vertical_; }
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
 

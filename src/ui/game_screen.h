@@ -56,6 +56,8 @@ class GameScreen : public Screen {
   std::map<std::string, Vec2> _tag_positions;
 
   Game* game() const { return game_; }
+  // Tags are scattered by a clock-seeded generator; tests seed it to see the same map twice.
+  void seed_tag_placement(std::uint64_t seed) { tag_rng_.seed_with(seed); }
   EventTag* tag_of(const std::string& instance_id) const;
   const ToastQueue& toasts() const { return toasts_; }
 

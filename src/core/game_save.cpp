@@ -340,6 +340,7 @@ bool Game::has_seen_gameinfo() const {
 
 void Game::mark_gameinfo_seen() {
   SettingsFile meta;
+  meta.load(meta_path());  // the player's settings live in the same file and stay
   meta.set_bool("meta", "gameinfo_seen", true);
   meta.save(meta_path());
 }

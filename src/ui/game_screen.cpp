@@ -69,6 +69,8 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
 void GameScreen::connect_buttons() {
   if (auto* manual = find<Button>("ManualBtn")) ui_links_.push_back(manual->pressed.connect([this] { open_manual(); }));
   if (auto* next = find<Button>("NextDayBtn")) ui_links_.push_back(next->pressed.connect([this] { _on_next_day(); }));
+  if (auto* pause = find<Button>("PauseBtn")) ui_links_.push_back(pause->pressed.connect([this] { open_pause_menu(); }));
+  hud_keys_.set({find<Button>("ManualBtn"), find<Button>("NextDayBtn"), find<Button>("PauseBtn")});
   if (auto* confirm = find<Button>("ConfirmArrangeBtn")) {
     ui_links_.push_back(confirm->pressed.connect([this] { _on_confirm_arrange(); }));
   }
@@ -87,7 +89,7 @@ void GameScreen::connect_game() {
 std::vector<Widget*> GameScreen::main_interface() const {
   std::vector<Widget*> out;
   for (const char* name : {"HUDPanel", "LoveBadge", "HateBadge", "TagLayer", "DetailRoot", "HandBar", "ManualBtn",
-                           "NextDayBtn", "NextDayHint", "ToastHolder"}) {
+                           "NextDayBtn", "NextDayHint", "ToastHolder", "PauseBtn"}) {
     if (Widget* w = find(name)) out.push_back(w);
   }
   return out;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/button.h"
 #include "engine/scroll_container.h"
 #include "engine/screen_shell.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "platform/value.h"
@@ -293,6 +295,46 @@ TEST(WindowKeys, F11AndAltEnterSwitchTheWindowModeThroughTheEventQueue) {
   SDL_PushEvent(&q);
   app.pump_events();
   EXPECT_TRUE(asked);
+}
+
+TEST(Quitting, TheCloseButtonMidAnimationEndsTheLoopAndLeavesEveryFileWhole) {
+  register_ui_widgets();
+  GameConfig config{default_config_dir()};
+  testing::TempDir data;
+  Game game(config, data.path(), package_root());
+  Rng shuffles{11};
+  game.seed_source = [] { return 20261230ULL; };
+  game.shuffle_rng = &shuffles;
+  Preferences preferences(data.file(Game::META_PATH));
+  App app(AppOptions{.window = true, .width = 1200, .height = 600});
+  ASSERT_TRUE(app.has_window());
+  auto& shell = app.tree().root().add<ScreenShell>();
+  shell.set_full_rect();
+  game.new_game("女", 0);
+  game.mark_gameinfo_seen();
+  GameScreen* screen = GameScreen::show(shell, game, nullptr);
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 5; ++i) app.step(0.016);
+  preferences.set_music_volume(40);  // a settings write
+  // A card flies into the hand for 1.5 s; quit in the middle of it.
+  screen->_play_deal_anim("牵引", "雨中同伞", game.day + 2);
+  app.step(0.3);
+  ASSERT_FALSE(app.tree().is_at_rest());
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  SDL_PushEvent(&q);
+  app.run();  // returns: the close button ends the loop whatever runs
+  preferences.remember_window_size(app.windowed_width(), app.windowed_height());
+
+  const auto save = read_file(data.file(Game::SAVE_PATH));
+  ASSERT_TRUE(save.has_value());
+  const auto parsed = parse_value(*save);
+  ASSERT_TRUE(parsed && parsed->is_object()) << "the save is whole";
+  EXPECT_EQ(PlayerSettings::load(data.file(Game::META_PATH)).music_volume, 40);
+  EXPECT_TRUE(game.has_seen_gameinfo());
+  for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no half-written file left";
+  }
 }
 
 TEST(Wheel, OneNotchMovesAboutOneRowAndSidewaysTurnsFollowTheirDirection) {

@@ -54,6 +54,7 @@ class KeyboardTest : public ::testing::Test {
     game.shuffle_rng = &shuffles;
     game.new_game("女", 0);
     shell.set_full_rect();
+    tree.add_to_group(ScreenShell::LOOKUP_NAME, shell);
     tree.step(0.016);
   }
   void frames(int n) {
@@ -183,6 +184,17 @@ TEST_F(KeyboardTest, GameScreenEscLeavesTheEventThenPauses_EnterNeverEndsTheDay)
   press(Key::escape);  // the menu closes: 继续
   EXPECT_FALSE(screen->_modal);
   EXPECT_EQ(game.day, day);
+
+  // Back to the title: the run stays as its last save holds it, and nothing is written.
+  game.love += 5;  // a change the save does not hold
+  const auto saved = read_file(user_data.file(Game::SAVE_PATH));
+  ASSERT_TRUE(saved.has_value());
+  press(Key::escape);
+  ASSERT_TRUE(screen->_modal);
+  screen->find<Button>("TitleBtn")->press();
+  frames(2);
+  EXPECT_EQ(std::string(shell.current_screen()->class_name()), "StartScreen");
+  EXPECT_EQ(read_file(user_data.file(Game::SAVE_PATH)), saved);
 }
 
 TEST(Settings, RoundTripThroughTheMetaFileKeepsTheFirstLaunchMark) {

@@ -116,6 +116,19 @@ TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {
   }
 }
 
+// A surname that reappears in the given name reads like a typo (夏初夏, 白慕白).
+TEST(PackagedContent, RolledNamesNeverRepeatTheSurname) {
+  GameConfig cfg(default_config_dir());
+  const Value& pool = dict_of(cfg.characters, "name_pool");
+  for (const char* key : {"female_single", "female_double", "male_single", "male_double"}) {
+    for (const Value& given : list_of(pool, key)) {
+      for (const Value& surname : list_of(pool, "surname")) {
+        EXPECT_EQ(to_text(given).find(to_text(surname)), std::string::npos) << to_text(surname) << to_text(given);
+      }
+    }
+  }
+}
+
 TEST(PackagedContent, AWholeIdleRunNeverShowsARawPlaceholder) {
   GameConfig cfg(default_config_dir());
   testing::TempDir data;

@@ -15,6 +15,8 @@ namespace {
 const std::set<std::string> RULE_FLAGS{"accepted_deal", "broke_lovers", "exam_miss", "refused_harmful_deal",
                                        "third_party_hurt", "used_hate_card"};
 
+constexpr const char* WINDOW_OUTSIDE = "its window lies outside the run";
+
 struct Townsperson {
   bool male;
   std::string occupation;
@@ -127,7 +129,7 @@ void check_reachability(const LintContext& ctx, Findings& out) {
     index.emplace(text_of(def, "id"), i);
     const Value& w = member(def, "window");
     if (w.is_array() && w.size() == 2 && (to_int(w[0]) > total_days || to_int(w[1]) < 1 || to_int(w[0]) > to_int(w[1]))) {
-      blocked[i] = "its window lies outside the run";
+      blocked[i] = WINDOW_OUTSIDE;
     }
     for (const Value& c : list_of(def, "spawn_conditions")) {
       if (!blocked[i].empty()) break;
@@ -136,34 +138,67 @@ void check_reachability(const LintContext& ctx, Findings& out) {
   }
 
   // What appears: events free to spawn whose required events appear, and what appearing events spawn.
-  std::vector<bool> appears(defs.size(), false);
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t i = 0; i < defs.size(); ++i) {
-      if (appears[i] || !defs[i].is_object()) continue;
-      bool ok = blocked[i].empty();
-      for (const Value& r : list_of(defs[i], "requires_events")) {
-        auto it = index.find(to_text(r));
-        ok = ok && it != index.end() && appears[it->second];
+  auto appearing = [&](const std::vector<std::string>& why) {
+    std::vector<bool> appears(defs.size(), false);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (size_t i = 0; i < defs.size(); ++i) {
+        if (appears[i] || !defs[i].is_object()) continue;
+        bool ok = why[i].empty();
+        for (const Value& r : list_of(defs[i], "requires_events")) {
+          auto it = index.find(to_text(r));
+          ok = ok && it != index.end() && appears[it->second];
+        }
+        if (ok) appears[i] = changed = true;
       }
-      if (ok) appears[i] = changed = true;
+      for (size_t i = 0; i < defs.size(); ++i) {
+        if (!appears[i]) continue;
+        for_each_effect(defs[i], "", [&](const Value& e, const std::string&) {
+          if (text_of(e, "type") != "SPAWN_EVENT") return;
+          auto it = index.find(text_of(e, "event"));
+          if (it != index.end() && !appears[it->second]) appears[it->second] = changed = true;
+        });
+      }
     }
-    for (size_t i = 0; i < defs.size(); ++i) {
-      if (!appears[i]) continue;
-      for_each_effect(defs[i], "", [&](const Value& e, const std::string&) {
-        if (text_of(e, "type") != "SPAWN_EVENT") return;
-        auto it = index.find(text_of(e, "event"));
-        if (it != index.end() && !appears[it->second]) appears[it->second] = changed = true;
-      });
-    }
-  }
+    return appears;
+  };
+  const std::vector<bool> appears = appearing(blocked);
 
+  // Each event that is kept out by itself is reported once, with what it keeps out in turn.
+  // An event another event spawns follows its spawners, whatever its own conditions say.
+  std::vector<bool> spawned(defs.size(), false);
+  for (const Value& def : defs) {
+    for_each_effect(def, "", [&](const Value& e, const std::string&) {
+      auto it = index.find(text_of(e, "event"));
+      if (text_of(e, "type") == "SPAWN_EVENT" && it != index.end()) spawned[it->second] = true;
+    });
+  }
+  std::vector<bool> explained = appears;
   for (size_t i = 0; i < defs.size(); ++i) {
-    if (appears[i] || !defs[i].is_object()) continue;
-    const std::string path = at("events", i);
-    std::string why = blocked[i];
-    if (why.empty()) why = "an event it requires never appears";
-    out.warning("events.json", path, "event \"" + text_of(defs[i], "id") + "\" never appears: " + why);
+    if (appears[i] || blocked[i].empty() || spawned[i] || !defs[i].is_object()) continue;
+    std::vector<std::string> freed = blocked;
+    freed[i].clear();
+    const std::vector<bool> would = appearing(freed);
+    if (!would[i]) continue;  // something else keeps it out too
+    std::string followers;
+    for (size_t j = 0; j < defs.size(); ++j) {
+      if (j == i || appears[j] || !would[j]) continue;
+      followers += (followers.empty() ? "" : ", ") + text_of(defs[j], "id");
+      explained[j] = true;
+    }
+    explained[i] = true;
+    if (blocked[i] == WINDOW_OUTSIDE && followers.empty()) continue;  // an error of its own already
+    out.warning("events.json", at("events", i),
+                "event \"" + text_of(defs[i], "id") + "\" never appears: " + blocked[i] +
+                    (followers.empty() ? "" : " (so neither do " + followers + ")"));
+  }
+  for (size_t i = 0; i < defs.size(); ++i) {
+    if (explained[i] || !defs[i].is_object()) continue;
+    bool names_missing = false;
+    for (const Value& r : list_of(defs[i], "requires_events")) names_missing = names_missing || !index.contains(to_text(r));
+    if (names_missing) continue;  // reported as an unknown id
+    out.warning("events.json", at("events", i),
+                "event \"" + text_of(defs[i], "id") + "\" never appears: the events it needs never appear");
   }
 
   const int clues_needed = ctx.config->b_int("endings.true_clues_min", 3);

@@ -130,9 +130,12 @@ void check_event_texts(const LintContext& ctx, Findings& out) {
 void check_other_texts(const LintContext& ctx, Findings& out) {
   for_each_entry(ctx.file("endings.json"), "endings", [&](const Value& ending, const std::string& path) {
     check_fills(out, "endings.json", at(path, "desc"), member(ending, "desc"), {"{day}"}, "an ending description");
-    for (const char* key : {"name", "footer", "condition_hint"}) {
+    for (const char* key : {"name", "footer"}) {
       check_fills(out, "endings.json", at(path, key), member(ending, key), {}, "the ending screen");
     }
+    check_fills(out, "endings.json", at(path, "condition_hint"), member(ending, "condition_hint"),
+                {"{total_days}", "{cupid_love_min}", "{hate_max}", "{demon_hate_min}", "{true_love_min}", "{true_clues_min}"},
+                "an ending's condition");
     const Value& lines = list_of(ending, "quote_lines");
     for (size_t i = 0; i < lines.size(); ++i) {
       check_fills(out, "endings.json", at(at(at(path, "quote_lines"), i), "line"), member(lines[i], "line"), {},

@@ -479,7 +479,9 @@ TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.right(), hand.tree.canvas_size().x);
     EXPECT_GE(label.size().y, label.measure(label.size().x).y - 0.5) << "no line cut off";
-    if (!c.wraps) EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    if (!c.wraps) {
+      EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    }
     EXPECT_LE(panel.right(), hand.screen->find("DetailCard")->canvas_rect().x) << "clear of the open panel";
     if (c.wraps) hand.save_png("long_toast");
   }

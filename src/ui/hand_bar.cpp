@@ -61,6 +61,8 @@ void GameScreen::_rebuild_hand() {
     return a->days_left(day) < b->days_left(day);
   });
   actions->set_visible(!cards.empty());
+  actions->set_urgent_count(static_cast<int>(std::count_if(
+      cards.begin(), cards.end(), [day = game_->day](const CardPtr& c) { return c->days_left(day) <= 0; })));
   if (Widget* separator = find("HandSeparator")) separator->set_visible(!cards.empty());
   for (const CardPtr& card : cards) {
     auto widget = load_card(ACTION_CARD);

@@ -35,10 +35,13 @@ void HandSplit::layout_children() {
   if (shown.empty()) return;
   const double room = std::max(0.0, size().x - separation_ * double(shown.size() - 1));
   std::vector<double> widths(shown.size());
-  double used = 0, ratios = 0;
+  double used = 0, ratios = 0, minimums = 0;
+  for (const Widget* c : shown) minimums += c->minimum_size().x;
   for (size_t i = 0; i < shown.size(); ++i) {
     if (const HandStrip* strip = capped_strip(*shown[i])) {
-      widths[i] = strip->width_within(strip->max_share() * room);
+      // Never into the room the others need at the least.
+      const double others = minimums - strip->minimum_size().x;
+      widths[i] = strip->width_within(strip->max_share() * room, std::max(0.0, room - others));
     } else if (expands(*shown[i])) {
       ratios += shown[i]->stretch_ratio();
       continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The hand's row: children left to right like an HBox, except that a HandStrip with a
 // max_share takes only what it needs within that share of the row (all its cards when they
-// fit), and the expanding children share what is left. So a crowded action row scrolls
+// fit; more for its urgent cards, short of the others' minimum widths), and the expanding
+// children share what is left. So a crowded action row scrolls
 // within its part instead of pushing the people out of the bar.
 #include "engine/container.h"
 

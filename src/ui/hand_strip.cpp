@@ -85,11 +85,31 @@ double HandStrip::whole_cards_width(double limit) const {
 
 double HandStrip::gutters() const { return marks_ == Marks::beside ? mark_width(left_) + mark_width(right_) : 0; }
 
-double HandStrip::width_within(double limit) const {
+double HandStrip::first_cards_width(int count) const {
+  if (!cards_) return 0;
+  double width = 0;
+  int taken = 0;
+  for (const auto& child : cards_->children()) {
+    if (taken == count) break;
+    if (!child->visible()) continue;
+    width += (taken++ > 0 ? cards_->separation() : 0) + child->minimum_size().x;
+  }
+  return width;
+}
+
+double HandStrip::width_within(double wanted, double hard_limit) const {
   const double all = natural_width();
-  if (all <= limit) return all;
   const double edges = gutters();
+  const double urgent = first_cards_width(urgent_);
+  const double limit = std::min(hard_limit, std::max(wanted, urgent < all ? edges + urgent : all));
+  if (all <= limit) return all;
   return edges + whole_cards_width(limit - edges);
+}
+
+void HandStrip::set_urgent_count(int count) {
+  if (count == urgent_) return;
+  urgent_ = std::max(0, count);
+  queue_layout();
 }
 
 void HandStrip::layout_children() {

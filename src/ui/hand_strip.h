@@ -33,9 +33,12 @@ class HandStrip : public Widget {
 
   // The width that shows every card at once.
   double natural_width() const;
-  // The width to take within a limit: every card when they fit, else as many whole cards
-  // as fit (at least one), with the gutters when the marks stand beside the row.
-  double width_within(double limit) const;
+  // The width to take: every card when they fit in the wanted limit, else as many whole
+  // cards as fit (at least one), with the gutters when the marks stand beside the row. The
+  // urgent cards widen the wanted limit as far as the hard limit lets them.
+  double width_within(double wanted, double hard_limit) const;
+  // The first cards that must be in sight without scrolling (those due today).
+  void set_urgent_count(int count);
   // Of the row laid out by the split that holds it: the widest share of that row it may take.
   // Zero: the strip takes whatever room the row leaves it.
   double max_share() const { return max_share_; }
@@ -59,6 +62,8 @@ class HandStrip : public Widget {
   double gutters() const;
   // The widest run of whole cards from the first that fits in the limit; at least one card.
   double whole_cards_width(double limit) const;
+  // The first cards, so many of them, side by side.
+  double first_cards_width(int count) const;
 
   ScrollContainer* scroll_ = nullptr;
   BoxContainer* cards_ = nullptr;
@@ -66,6 +71,7 @@ class HandStrip : public Widget {
   HandEdgeHint* right_ = nullptr;
   Marks marks_ = Marks::over;
   double max_share_ = 0;
+  int urgent_ = 0;
   std::vector<Connection> links_;
 };
 

@@ -192,11 +192,12 @@ void tap(CrowdedHand& hand, const Widget& w) {
   hand.frames(2);
 }
 
-// A full hand of twelve action cards, the one due today dealt last: it must still come first
-// and in sight after every rebuild, the action cards must leave the people room, and each card
-// must be reachable by paging with the chips and then a tap at its centre, panel open or not.
-TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardFirst) {
+// A full hand of twelve action cards, the ones due today dealt last: they must still come
+// first and all in sight after every rebuild, the action cards must leave the people room, and
+// each card must be reachable by paging with the chips and a tap at its centre, panel open or not.
+TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardsFirst) {
   constexpr int FULL_HAND = 12;
+  constexpr int DUE_TODAY = 3;
   for (const Vec2 canvas : {CANVASES[1], CANVASES[2]}) {
     CrowdedHand hand(canvas);
     const Value& defs = list_of(hand.config.cards, "cards");
@@ -206,8 +207,15 @@ TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardFirst) {
       }
     }
     ASSERT_EQ(static_cast<int>(hand.game.in_hand_cards().size()), FULL_HAND);
-    const CardPtr due_today = hand.game.in_hand_cards().back();
-    due_today->expires_day = hand.game.day;
+    const std::vector<CardPtr> hand_cards = hand.game.in_hand_cards();
+    const std::vector<CardPtr> due_today(hand_cards.end() - DUE_TODAY, hand_cards.end());
+    for (const CardPtr& card : due_today) card->expires_day = hand.game.day;
+    auto expect_todays_cards_first_in_view = [&](const Widget& row, const Rect& view) {
+      for (int i = 0; i < DUE_TODAY; ++i) {
+        EXPECT_EQ(row.child(i)->name(), "ActionCard_" + due_today[i]->uid);
+        EXPECT_TRUE(wholly_inside(row.child(i)->canvas_rect(), view)) << row.child(i)->name();
+      }
+    };
     hand.game.hand_changed.emit();
     hand.frames(30);
 
@@ -225,14 +233,11 @@ TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardFirst) {
       EXPECT_GE(people.w, 3 * action_row.child(0)->size().x) << "the people keep room for a few cards";
       EXPECT_LE(bar.right(), hand.screen->find(panel_open ? "DetailCard" : "NextDayBtn")->canvas_rect().x);
 
-      // After the rebuild: at the start, today's card first and whole in view, the rest counted.
+      // After the rebuild: at the start, today's cards first and whole in view, the rest counted.
       hand.game.hand_changed.emit();
       hand.frames(2);
       EXPECT_EQ(action_scroll.scroll().x, 0);
-      const Widget* first = hand.screen->find("ActionCard_" + due_today->uid);
-      ASSERT_NE(first, nullptr);
-      EXPECT_EQ(action_row.child(0), first);
-      EXPECT_TRUE(wholly_inside(first->canvas_rect(), view));
+      expect_todays_cards_first_in_view(action_row, view);
       int shown = 0;
       for (const auto& card : action_row.children()) shown += wholly_inside(card->canvas_rect(), view);
       EXPECT_LT(shown, FULL_HAND);
@@ -256,12 +261,11 @@ TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardFirst) {
       EXPECT_EQ(actions.edge_left()->hidden_count(), FULL_HAND - shown);
       EXPECT_TRUE(hand.overlays().empty()) << "chip taps open nothing";
 
-      // The next rebuild brings today's card back into sight.
+      // The next rebuild brings today's cards back into sight.
       hand.game.hand_changed.emit();
       hand.frames(2);
       EXPECT_EQ(action_scroll.scroll().x, 0);
-      EXPECT_EQ(action_row.child(0)->name(), "ActionCard_" + due_today->uid);
-      EXPECT_TRUE(wholly_inside(action_row.child(0)->canvas_rect(), view));
+      expect_todays_cards_first_in_view(action_row, view);
       hand.save_png("full_hand_" + canvas_name(canvas) + (panel_open ? "_panel_open" : ""));
     }
   }

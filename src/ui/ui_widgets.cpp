@@ -6,6 +6,8 @@
 #include "ui/event_tag.h"
 #include "ui/game_screen.h"
 #include "ui/hand_edge_hint.h"
+#include "ui/hand_split.h"
+#include "ui/hand_strip.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
@@ -36,6 +38,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<EventTag>(EventTag::CLASS_NAME);
   registry.add<PortraitRect>(PortraitRect::CLASS_NAME);
   registry.add<HandEdgeHint>(HandEdgeHint::CLASS_NAME);
+  registry.add<HandStrip>(HandStrip::CLASS_NAME);
+  registry.add<HandSplit>(HandSplit::CLASS_NAME);
   registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);

@@ -1,0 +1,384 @@
+// The relationship map: the graph read from a run (which pairs get lines, their colours and
+// strength both ways, the week's exam, the latest breakthroughs), places that stay put from
+// day to day and when a newcomer joins, presses on persons and lines, hover, cached painting,
+// and pictures of the map on the supported window shapes for eyes (relation_map_shots/).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/app.h"
+#include "engine/button.h"
+#include "engine/label.h"
+#include "platform/paths.h"
+#include "pointer_events.h"
+#include "support/temp_dir.h"
+#include "support/town.h"
+#include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/relation_graph.h"
+#include "ui/overlays/relation_map_overlay.h"
+#include "ui/overlays/relation_map_view.h"
+#include "ui/ui_theme.h"
+
+namespace cupid {
+namespace {
+
+constexpr double FRAME = 0.016;
+// No text is drawn below 12 window pixels: on small windows fonts grow to that.
+constexpr double MIN_TEXT_PIXELS = 12;
+
+struct WindowSize {
+  int w;
+  int h;
+};
+// The window shapes the layout test writes pictures of, and the tall and ultrawide extremes.
+constexpr WindowSize WINDOWS[] = {{960, 450}, {1624, 750}, {2560, 1080}, {1280, 1024}, {3440, 1440}};
+
+// A seeded run of the packaged content.
+struct Town {
+  GameConfig config{default_config_dir()};
+  testing::TempDir data;
+  Game game{config, data.path()};
+  Rng shuffles{11};
+
+  Town() {
+    game.seed_source = [] { return 11; };
+    game.shuffle_rng = &shuffles;
+    game.new_game("女", 0);
+  }
+  PersonPtr person(int n) const { return game.persons.at(n); }
+  const std::string& id(int n) const { return game.persons.at(n)->id; }
+  // Takes recruits until the town holds `size` persons (or nobody is left to offer).
+  void grow_to(size_t size) {
+    for (int tries = 0; tries < 20 && game.persons.size() < size; ++tries) {
+      game._build_join_offer();
+      if (game.current_join_offer().empty()) break;
+      game.accept_join(0);
+    }
+  }
+  void set_aff(int a, int b, int ab, int ba) { testing::set_aff(game, id(a), id(b), ab, ba); }
+  void log_rel(int day, int a, int b) {
+    game.event_log.push_back(Value{{"day", day}, {"kind", "rel"}, {"title", "关系突破"},
+                                   {"text", "变了"}, {"pids", Value::array({id(a), id(b)})}});
+  }
+  ExamPtr add_exam(int a, int b, int exam_day) {
+    auto exam = std::make_shared<ExamRecord>();
+    exam->announce_day = std::max(1, exam_day - 6);
+    exam->exam_day = exam_day;
+    exam->a_id = id(a);
+    exam->b_id = id(b);
+    exam->snapshot = game.pair_label(id(a), id(b));
+    game.exams.push_back(exam);
+    return exam;
+  }
+  // A town of eight with every kind of line: lovers confirmed, a one-sided crush, flirting,
+  // friends, enemies, the exam pair and two breakthroughs of last night's report.
+  void dress_up() {
+    grow_to(8);
+    game.day = 9;
+    testing::set_all_aff(game, 12);
+    set_aff(1, 2, 80, 74);
+    game.set_label(id(1), id(2), "恋人", true);
+    set_aff(0, 3, 46, 52);  // the player flirts
+    set_aff(3, 4, 30, 28);
+    set_aff(4, 5, 5, 18);   // enemies, one of them bitter
+    set_aff(2, 6, 95, 30);  // a one-sided crush reads as friends
+    set_aff(5, 7, 44, 41);
+    set_aff(6, 7, 27, 60);
+    game._pending_rel.clear();
+    add_exam(3, 7, 14);
+    log_rel(8, 5, 7);
+    log_rel(8, 3, 4);
+  }
+};
+
+RelationMapView* map_of(const RelationMapOverlay& overlay) { return overlay.view(); }
+
+// A map open in a headless app of a window size, settled; fonts raised to the engine's least.
+struct OpenMap {
+  App app;
+  Widget* host = nullptr;
+  RelationMapOverlay* overlay = nullptr;
+
+  OpenMap(const Game& game, WindowSize window) : app(AppOptions{.window = false, .width = window.w, .height = window.h}) {
+    app.follow_window_size(true);
+    host = &app.tree().root().add<Widget>();
+    host->set_full_rect();
+    overlay = OverlayBase::show_over(*host, RelationMapOverlay::create(game));
+    grow_fonts(*overlay, MIN_TEXT_PIXELS / app.fit().scale);
+    settle();
+  }
+  static void grow_fonts(Widget& w, double least) {
+    if (auto* label = dynamic_cast<Label*>(&w); label != nullptr && label->font_size() < least) label->set_font_size(least);
+    for (const auto& child : w.children()) grow_fonts(*child, least);
+  }
+  void settle(int frames = 20) {
+    for (int i = 0; i < frames; ++i) app.step(FRAME);
+  }
+  RelationMapView& view() const { return *overlay->view(); }
+  Vec2 on_canvas(Vec2 in_view) const { return view().canvas_transform().map(in_view); }
+  void tap(Vec2 canvas_point) {
+    app.tree().dispatch(testing::press_at(canvas_point));
+    app.tree().dispatch(testing::release_at(canvas_point));
+    settle(3);
+  }
+  void hover(Vec2 canvas_point) {
+    PointerEvent move;
+    move.kind = PointerKind::motion;
+    move.position = canvas_point;
+    app.tree().dispatch(move);
+    settle(2);
+  }
+  // A point on a line away from any bubble and chip.
+  Vec2 on_edge(int edge) const {
+    const auto [from, to] = view().edge_ends(edge);
+    for (double t : {0.2, 0.8, 0.3, 0.7, 0.4, 0.6}) {
+      const Vec2 p = from + (to - from) * t;
+      if (view().edge_at(p) == edge && view().node_at(p) < 0) return on_canvas(p);
+    }
+    ADD_FAILURE() << "no free point on edge " << edge;
+    return {};
+  }
+  void shot(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::current_path() / "relation_map_shots";
+    std::filesystem::create_directories(dir);
+    app.save_png((dir / name).string());
+  }
+};
+
+std::string size_name(WindowSize w) { return std::to_string(w.w) + "x" + std::to_string(w.h); }
+
+// --- The graph ---
+
+TEST(RelationMap, EveryPairMoreThanStrangersGetsALineInItsLabelsColour) {
+  Town run;
+  run.dress_up();
+  const RelationGraph graph = RelationGraph::build(run.game);
+  ASSERT_EQ(graph.nodes.size(), run.game.persons.size());
+  const std::set<std::string> marked = {Game::_pkey(run.id(3), run.id(7)), Game::_pkey(run.id(5), run.id(7)),
+                                        Game::_pkey(run.id(3), run.id(4))};
+  for (size_t i = 0; i < run.game.persons.size(); ++i) {
+    for (size_t j = i + 1; j < run.game.persons.size(); ++j) {
+      const std::string& a = run.id(i);
+      const std::string& b = run.id(j);
+      const std::string label = run.game.pair_label(a, b);
+      const RelationEdge* edge = graph.edge_between(a, b);
+      SCOPED_TRACE(a + "|" + b + " " + label);
+      if (label == "陌生人" && !marked.contains(Game::_pkey(a, b))) {
+        EXPECT_EQ(edge, nullptr);
+        continue;
+      }
+      ASSERT_NE(edge, nullptr);
+      EXPECT_EQ(edge->label, label);
+      EXPECT_EQ(edge->color, UiTheme::relationship_color(label));
+      // a is the earlier in the roster, and each direction is its own.
+      EXPECT_EQ(graph.nodes[edge->a].person->id, a);
+      EXPECT_EQ(edge->aff_ab, run.game.get_aff(a, b));
+      EXPECT_EQ(edge->aff_ba, run.game.get_aff(b, a));
+      EXPECT_EQ(edge->confirmed, run.game.is_confirmed_pair(a, b));
+    }
+  }
+  const RelationEdge* lovers = graph.edge_between(run.id(2), run.id(1));
+  ASSERT_NE(lovers, nullptr);
+  EXPECT_TRUE(lovers->lovers());
+  EXPECT_TRUE(lovers->confirmed);
+  EXPECT_TRUE(graph.edge_between(run.id(4), run.id(5))->enemies());
+  EXPECT_EQ(graph.edge_between(run.id(0), run.id(3))->label, "暧昧");
+}
+
+TEST(RelationMap, LinesGrowWithSummedAffectionAndEachHalfShowsOneDirection) {
+  Town run;
+  run.dress_up();
+  const RelationGraph graph = RelationGraph::build(run.game);
+  const RelationEdge& crush = *graph.edge_between(run.id(2), run.id(6));  // 95 against 30
+  EXPECT_GT(crush.half_width_a(), 2 * crush.half_width_b());
+  const RelationEdge& lovers = *graph.edge_between(run.id(1), run.id(2));  // 80 + 74
+  const RelationEdge& friends = *graph.edge_between(run.id(3), run.id(4));  // 30 + 28
+  EXPECT_GT(lovers.width(), crush.width());
+  EXPECT_GT(crush.width(), friends.width());
+  // The ends of the scale, and values out of range clamped to them.
+  EXPECT_DOUBLE_EQ(RelationEdge::half_width(0), RelationEdge::MIN_HALF_WIDTH);
+  EXPECT_DOUBLE_EQ(RelationEdge::half_width(-5), RelationEdge::MIN_HALF_WIDTH);
+  EXPECT_DOUBLE_EQ(RelationEdge::half_width(140), RelationEdge::half_width(100));
+}
+
+TEST(RelationMap, TheExamPairIsTheFirstExamNotYetPastWithBothPersonsInTown) {
+  struct Case {
+    const char* what;
+    int day;
+    bool shown;
+    bool today;
+  };
+  const Case cases[] = {
+      {"the week it was announced", 9, true, false},
+      {"on the exam day itself", 14, true, true},
+      {"after the exam day", 15, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Town run;
+    run.dress_up();
+    run.game.day = c.day;
+    const RelationGraph graph = RelationGraph::build(run.game);
+    ASSERT_EQ(graph.exam.has_value(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(graph.nodes[graph.exam->a].person->id, run.id(3));
+    EXPECT_EQ(graph.nodes[graph.exam->b].person->id, run.id(7));
+    EXPECT_EQ(graph.exam->exam_day, 14);
+    EXPECT_EQ(graph.exam->today, c.today);
+    // Exam pairs are cold: strangers still get their line, and only they are marked.
+    const RelationEdge* edge = graph.edge_between(run.id(7), run.id(3));
+    ASSERT_NE(edge, nullptr);
+    EXPECT_TRUE(edge->strangers());
+    for (const RelationEdge& e : graph.edges) EXPECT_EQ(e.exam, &e == edge);
+  }
+  Town gone;
+  gone.dress_up();
+  gone.game.exams.back()->b_id = "left_town";
+  EXPECT_FALSE(RelationGraph::build(gone.game).exam.has_value());
+}
+
+TEST(RelationMap, BreakthroughsAreTheRelRowsOfLastNightsReportAndOfToday) {
+  Town run;
+  run.dress_up();  // day 9; rows of day 8 for (5, 7) and (3, 4)
+  run.log_rel(7, 1, 2);  // an older report
+  run.log_rel(9, 0, 3);  // today, before tonight's report
+  run.game.event_log.push_back(Value{{"day", 9}, {"kind", "event"}, {"text", "x"},
+                                     {"pids", Value::array({run.id(1), run.id(6)})}});
+  run.game.event_log.push_back(Value{{"day", 9}, {"kind", "rel"}, {"text", "x"},
+                                     {"pids", Value::array({run.id(1), "left_town"})}});
+  const RelationGraph graph = RelationGraph::build(run.game);
+  std::set<std::string> changed;
+  for (const RelationEdge& e : graph.edges) {
+    if (!e.changed) continue;
+    changed.insert(Game::_pkey(graph.nodes[e.a].person->id, graph.nodes[e.b].person->id));
+  }
+  EXPECT_EQ(changed, (std::set<std::string>{Game::_pkey(run.id(5), run.id(7)), Game::_pkey(run.id(3), run.id(4)),
+                                            Game::_pkey(run.id(0), run.id(3))}));
+  EXPECT_EQ(graph.changed_count(), 3);
+  EXPECT_EQ(graph.edge_between(run.id(3), run.id(4))->changed_day, 8);
+  EXPECT_EQ(graph.edge_between(run.id(0), run.id(3))->changed_day, 9);
+}
+
+TEST(RelationMap, ARealBreakthroughIsMarkedTheNextMorningEvenWhenItEndsInStrangers) {
+  Town run;
+  run.grow_to(5);
+  run.set_aff(1, 2, 30, 30);  // friends
+  run.set_aff(3, 4, 30, 30);
+  run.game.change_aff(run.id(1), run.id(2), 20);
+  run.game.change_aff(run.id(2), run.id(1), 20);  // flirting now
+  run.game.change_aff(run.id(3), run.id(4), -10);  // strangers again
+  run.game._flush_rel_rows();
+  ASSERT_EQ(run.game.today_rows.size(), 2u);
+  run.game.advance_day();
+  const RelationGraph graph = RelationGraph::build(run.game);
+  const RelationEdge* flirt = graph.edge_between(run.id(1), run.id(2));
+  const RelationEdge* cooled = graph.edge_between(run.id(3), run.id(4));
+  ASSERT_TRUE(flirt && cooled);
+  EXPECT_TRUE(flirt->changed);
+  EXPECT_EQ(flirt->label, "暧昧");
+  EXPECT_TRUE(cooled->changed);
+  EXPECT_TRUE(cooled->strangers());
+  // A day later the news is old.
+  run.game.advance_day();
+  EXPECT_EQ(RelationGraph::build(run.game).changed_count(), 0);
+  EXPECT_EQ(RelationGraph::build(run.game).edge_between(run.id(3), run.id(4)), nullptr);
+}
+
+// --- Places ---
+
+TEST(RelationMap, PlacesAreHandedOutSpreadRoundTheRingAndNeverMove) {
+  EXPECT_EQ(RelationGraph::slot_order(8), (std::vector<int>{0, 4, 2, 6, 1, 3, 5, 7}));
+  // The first four of twelve stand at the quarters, the next in the middles of the gaps.
+  EXPECT_EQ(RelationGraph::slot_order(12), (std::vector<int>{0, 6, 3, 9, 1, 4, 7, 10, 2, 5, 8, 11}));
+  EXPECT_EQ(RelationGraph::slot_order(1), std::vector<int>{0});
+  EXPECT_TRUE(RelationGraph::slot_order(0).empty());
+  for (int capacity : {3, 8, 12}) {
+    std::vector<int> order = RelationGraph::slot_order(capacity);
+    std::sort(order.begin(), order.end());
+    std::vector<int> all(capacity);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(order, all) << capacity;  // every place once
+  }
+  // Evenly spaced along a wide ellipse, the first at the top, clockwise.
+  const std::vector<Vec2> ring = RelationGraph::ring_points(8, {600, 200});
+  ASSERT_EQ(ring.size(), 8u);
+  EXPECT_NEAR(ring[0].x, 0, 1e-6);
+  EXPECT_NEAR(ring[0].y, -200, 1e-6);
+  EXPECT_NEAR(ring[2].x, 600, 1);  // a quarter of the way round: the right end
+  EXPECT_GT(ring[1].x, 0);
+  EXPECT_LT(ring[1].y, 0);
+}
+
+TEST(RelationMap, EveryoneKeepsTheirPlaceFromDayToDayAndWhenANewcomerJoins) {
+  Town run;
+  OpenMap first(run.game, {1624, 750});
+  std::map<std::string, Vec2> places;
+  for (size_t i = 0; i < run.game.persons.size(); ++i) places[run.id(i)] = first.view().node_center(i);
+  for (int day = 0; day < 6; ++day) {
+    run.game.settle_day();
+    run.game.advance_day();
+    if (run.game.persons.size() < 8) run.grow_to(run.game.persons.size() + 1);
+    OpenMap later(run.game, {1624, 750});
+    for (size_t i = 0; i < run.game.persons.size(); ++i) {
+      auto it = places.find(run.id(i));
+      const Vec2 at = later.view().node_center(i);
+      if (it == places.end()) {
+        // A newcomer takes a free place.
+        for (const auto& [id, place] : places) EXPECT_GT((place - at).length(), 1.0) << id;
+        places[run.id(i)] = at;
+        continue;
+      }
+      EXPECT_NEAR(at.x, it->second.x, 1e-9) << run.id(i) << " on day " << run.game.day;
+      EXPECT_NEAR(at.y, it->second.y, 1e-9) << run.id(i) << " on day " << run.game.day;
+    }
+  }
+  EXPECT_EQ(places.size(), 8u);
+}
+
+TEST(RelationMap, TwelvePersonsFitWithoutOverlapOnEveryWindow) {
+  Town run;
+  run.config.balance["max_roster"] = 12;
+  run.grow_to(12);
+  ASSERT_GE(run.game.persons.size(), 10u) << "the packaged pool is smaller than expected";
+  testing::set_all_aff(run.game, 30);
+  for (size_t i = 1; i + 1 < run.game.persons.size(); ++i) run.log_rel(run.game.day, i, i + 1);
+  run.add_exam(1, 5, 7);
+  for (WindowSize window : WINDOWS) {
+    SCOPED_TRACE(size_name(window));
+    OpenMap map(run.game, window);
+    RelationMapView& view = map.view();
+    const Rect inside = Rect{0, 0, view.size().x, view.size().y}.grown(0.5, 0.5, 0.5, 0.5);
+    std::vector<Rect> boxes;
+    for (size_t i = 0; i < run.game.persons.size(); ++i) boxes.push_back(view.node_widget(i)->rect());
+    for (const auto& chip : view.chips()) boxes.push_back(chip.widget->rect());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(inside.contains(boxes[i].position()) && inside.contains({boxes[i].right(), boxes[i].bottom()}))
+          << "box " << i << " leaves the map";
+      for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j << " " << boxes[i].x << "," << boxes[i].y << " " << boxes[i].w << "x" << boxes[i].h << " / " << boxes[j].x << "," << boxes[j].y << " " << boxes[j].w << "x" << boxes[j].h << " edges " << view.chips()[i-12].edge << " " << view.chips()[j-12].edge;
+    }
+    if (window.w == 960 || window.w == 2560) map.shot("twelve_" + size_name(window) + ".png");
+  }
+}
+
+// --- Pictures for eyes ---
+
+TEST(RelationMap, PicturesOfTheDressedTownOnEveryWindowShape) {
+  Town run;
+  run.dress_up();
+  for (WindowSize window : WINDOWS) {
+    OpenMap map(run.game, window);
+    map.shot("town_" + size_name(window) + ".png");
+    map.hover(map.on_canvas(map.view().node_center(3)));
+    map.shot("town_hover_" + size_name(window) + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace cupid

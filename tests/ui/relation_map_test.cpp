@@ -137,9 +137,9 @@ struct OpenMap {
   }
   // A point on a line away from any bubble and chip.
   Vec2 on_edge(int edge) const {
-    const auto [from, to] = view().edge_ends(edge);
+    const RelationEdgePath& path = view().edge_path(edge);
     for (double t : {0.2, 0.8, 0.3, 0.7, 0.4, 0.6}) {
-      const Vec2 p = from + (to - from) * t;
+      const Vec2 p = path.at(t);
       if (view().edge_at(p) == edge && view().node_at(p) < 0) return on_canvas(p);
     }
     ADD_FAILURE() << "no free point on edge " << edge;
@@ -365,6 +365,257 @@ TEST(RelationMap, TwelvePersonsFitWithoutOverlapOnEveryWindow) {
     }
     if (window.w == 960 || window.w == 2560) map.shot("twelve_" + size_name(window) + ".png");
   }
+}
+
+// --- Behaviour ---
+
+// The overlays still up in the host, bottom first.
+std::vector<OverlayBase*> open_overlays(const Widget& host) {
+  std::vector<OverlayBase*> out;
+  for (const auto& child : host.children()) {
+    auto* o = dynamic_cast<OverlayBase*>(child.get());
+    if (o != nullptr && !o->is_dismissed()) out.push_back(o);
+  }
+  return out;
+}
+
+TEST(RelationMap, PressingAPersonOpensTheirDetailOnTopOfTheMap) {
+  Town run;
+  run.dress_up();
+  OpenMap map(run.game, {1624, 750});
+  map.tap(map.on_canvas(map.view().node_center(3)));
+  const std::vector<OverlayBase*> up = open_overlays(*map.host);
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(up[0], map.overlay);
+  auto* detail = dynamic_cast<PersonDetailOverlay*>(up[1]);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->find<Label>("NameLabel")->text(), run.person(3)->display_name());
+  // Closing the detail leaves the map as it was.
+  detail->dismiss();
+  map.settle();
+  EXPECT_EQ(open_overlays(*map.host), std::vector<OverlayBase*>{map.overlay});
+}
+
+TEST(RelationMap, PressingALineShowsItsCardAndPressingElsewhereHidesIt) {
+  Town run;
+  run.dress_up();
+  OpenMap map(run.game, {1624, 750});
+  const RelationGraph& graph = map.view().graph();
+  Widget* card = map.overlay->find("EdgeCard");
+  EXPECT_FALSE(card->visible());
+
+  struct Case {
+    int a, b;
+    const char* status;
+    bool news;
+    bool exam;
+  };
+  const Case cases[] = {
+      {1, 2, "已确认为恋人", false, false},
+      {5, 7, "尚未确认为恋人", true, false},
+      {3, 7, "尚未确认为恋人", false, true},
+  };
+  // An empty spot of the map: near the top edge, left of the player's bubble.
+  const Vec2 empty = map.on_canvas({map.view().size().x * 0.3, 4});
+  ASSERT_LT(map.view().node_at(map.view().canvas_transform().inverted().map(empty)), 0);
+  for (const Case& c : cases) {
+    const RelationEdge* edge = graph.edge_between(run.id(c.a), run.id(c.b));
+    ASSERT_NE(edge, nullptr);
+    const int index = static_cast<int>(edge - graph.edges.data());
+    map.tap(empty);  // the card of the last line could cover this one
+    EXPECT_FALSE(card->visible());
+    map.tap(map.on_edge(index));
+    SCOPED_TRACE(edge->label);
+    ASSERT_EQ(map.overlay->shown_edge(), index);
+    ASSERT_TRUE(card->visible());
+    const std::string a = run.person(c.a)->display_name();
+    const std::string b = run.person(c.b)->display_name();
+    EXPECT_EQ(card->find<Label>("EdgeTitle")->text(), a + " × " + b);
+    EXPECT_EQ(card->find<Label>("EdgeDir0")->text(), a + " → " + b);
+    EXPECT_EQ(card->find<Label>("EdgeValue0")->text(), std::to_string(run.game.get_aff(run.id(c.a), run.id(c.b))));
+    EXPECT_EQ(card->find<Label>("EdgeDir1")->text(), b + " → " + a);
+    EXPECT_EQ(card->find<Label>("EdgeValue1")->text(), std::to_string(run.game.get_aff(run.id(c.b), run.id(c.a))));
+    EXPECT_EQ(card->find<Label>("EdgeChipLabel")->text(), run.game.pair_label(run.id(c.a), run.id(c.b)));
+    EXPECT_EQ(card->find<Label>("EdgeConfirmed")->text(), c.status);
+    EXPECT_EQ(card->find("EdgeNews")->visible(), c.news);
+    EXPECT_EQ(card->find("EdgeExam")->visible(), c.exam);
+    // The whole card on the map, beside the line.
+    const Rect area = map.view().canvas_rect().grown(0.5, 0.5, 0.5, 0.5);
+    const Rect shown = card->canvas_rect();
+    EXPECT_TRUE(area.contains(shown.position()) && area.contains({shown.right(), shown.bottom()}));
+  }
+  EXPECT_EQ(open_overlays(*map.host).size(), 1u);  // no detail opened by a line
+
+  EXPECT_FALSE(map.overlay->is_dismissed());
+
+  // Outside the card the map closes.
+  map.tap({4, 4});
+  EXPECT_TRUE(map.overlay->is_dismissed());
+}
+
+TEST(RelationMap, HoverLightsAPersonsLinesAndDimsEverythingElse) {
+  Town run;
+  run.dress_up();
+  OpenMap map(run.game, {1624, 750});
+  RelationMapView& view = map.view();
+  map.hover(map.on_canvas(view.node_center(3)));
+  ASSERT_EQ(view.hovered_node(), 3);
+  const RelationGraph& graph = view.graph();
+  std::set<int> neighbours{3};
+  for (size_t e = 0; e < graph.edges.size(); ++e) {
+    const RelationEdge& edge = graph.edges[e];
+    const bool touches = edge.a == 3 || edge.b == 3;
+    EXPECT_EQ(view.edge_dimmed(static_cast<int>(e)), !touches) << e;
+    if (touches) neighbours.insert(edge.a == 3 ? edge.b : edge.a);
+  }
+  for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    EXPECT_EQ(view.node_widget(i)->opacity() == 1.0, neighbours.contains(i)) << i;
+  }
+  for (const auto& chip : view.chips()) EXPECT_EQ(chip.widget->opacity() == 1.0, !view.edge_dimmed(chip.edge));
+  // Leaving the map lights everything again.
+  map.hover({4, 4});
+  EXPECT_EQ(view.hovered_node(), -1);
+  for (size_t i = 0; i < graph.nodes.size(); ++i) EXPECT_EQ(view.node_widget(i)->opacity(), 1.0);
+}
+
+TEST(RelationMap, AnOpenMapAtRestRepaintsNothingAndAHoverRepaintsOnce) {
+  Town run;
+  run.dress_up();
+  OpenMap map(run.game, {1624, 750});
+  map.settle(30);
+  for (int i = 0; i < 5; ++i) {
+    map.app.step(FRAME);
+    EXPECT_EQ(map.app.compositor().last_paints(), 0);
+    EXPECT_EQ(map.app.compositor().last_composes(), 0);
+  }
+  const unsigned painted = map.view().paint_version();
+  const Vec2 empty = map.on_canvas({map.view().size().x * 0.3, 4});
+  map.hover(empty);  // over the map, on nobody
+  EXPECT_EQ(map.view().paint_version(), painted);
+  map.hover(map.on_canvas(map.view().node_center(2)));
+  map.hover(map.on_canvas(map.view().node_center(2) + Vec2{3, 3}));  // the same person
+  EXPECT_EQ(map.view().paint_version(), painted + 1);
+}
+
+TEST(RelationMap, OpenedFromTheHandbookItLiesOverIt) {
+  Town run;
+  run.dress_up();
+  App app(AppOptions{.window = false, .width = 1624, .height = 750});
+  Widget& host = app.tree().root().add<Widget>();
+  host.set_full_rect();
+  ManualOverlay* handbook = OverlayBase::show_over(host, ManualOverlay::create(run.game));
+  app.step(FRAME);
+  handbook->find<Button>("MapBtn")->pressed.emit();
+  app.step(FRAME);
+  const std::vector<OverlayBase*> up = open_overlays(host);
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(up[0], handbook);
+  auto* map = dynamic_cast<RelationMapOverlay*>(up[1]);
+  ASSERT_NE(map, nullptr);
+  map->find<Button>("CloseBtn")->pressed.emit();
+  app.step(FRAME);
+  EXPECT_EQ(open_overlays(host), std::vector<OverlayBase*>{handbook});
+}
+
+TEST(RelationMap, ATownOfThePlayerAloneSaysSoAndHasNoLines) {
+  Town run;
+  testing::make_town(run.game, {});
+  OpenMap map(run.game, {960, 450});
+  EXPECT_TRUE(map.overlay->find("EmptyHint")->visible());
+  EXPECT_TRUE(map.view().graph().edges.empty());
+  EXPECT_FALSE(map.overlay->find("ExamChip")->visible());
+  EXPECT_FALSE(map.overlay->find("NewsChip")->visible());
+}
+
+// --- A real run ---
+
+// One day as a plain player plays it: every event the points allow staffed with whoever fits
+// and a card it takes, confirmed; recruits taken.
+void play_day(Game& game) {
+  for (const EventPtr& ev : std::vector<EventPtr>(game.active_events)) {
+    if (game.available_ap() < ev->ap_cost()) continue;
+    const int slots = static_cast<int>(ev->slots().size());
+    for (int slot = 0; slot < slots; ++slot) {
+      for (const PersonPtr& p : game.persons) {
+        if (!game.person_busy_event(p) && game.try_assign_person(ev, p, slot).empty()) break;
+      }
+    }
+    for (const CardPtr& card : game.in_hand_cards()) {
+      if (!ev->assigned_card && !game.card_busy_event(card) && ev->accepts_card_type(card->card_type)) {
+        game.try_assign_card(ev, card);
+      }
+    }
+    if (game.assignment_is_complete(ev.get())) {
+      ev->arrange_confirmed = true;
+    } else {
+      game.clear_arrangement(ev);
+    }
+  }
+}
+
+TEST(RelationMap, ThirtyDaysOfARealRunShowTheTownAsItIs) {
+  Town run;
+  std::set<std::string> last_report;  // the pairs of the "关系突破" rows the player just read
+  std::set<std::string> every_breakthrough;
+  int exam_days_seen = 0;
+  while (!run.game.game_over) {
+    Game& game = run.game;
+    SCOPED_TRACE("day " + std::to_string(game.day));
+    while (!game.pending_popups.empty()) {
+      if (game.pending_popups.front().type == "join" && !game.current_join_offer().empty()) game.accept_join(0);
+      game.pending_popups.pop_front();
+    }
+    const RelationGraph graph = RelationGraph::build(game);
+    ASSERT_EQ(graph.nodes.size(), game.persons.size());
+    std::set<std::string> changed;
+    for (size_t i = 0; i < game.persons.size(); ++i) {
+      EXPECT_EQ(graph.nodes[i].person, game.persons[i]);
+      for (size_t j = i + 1; j < game.persons.size(); ++j) {
+        const std::string& a = game.persons[i]->id;
+        const std::string& b = game.persons[j]->id;
+        const std::string label = game.pair_label(a, b);
+        const RelationEdge* edge = graph.edge_between(a, b);
+        if (label != "陌生人") {
+          ASSERT_NE(edge, nullptr) << a << "|" << b;
+          EXPECT_EQ(edge->label, label);
+          EXPECT_EQ(edge->aff_ab + edge->aff_ba, game.get_aff(a, b) + game.get_aff(b, a));
+        }
+        if (edge != nullptr && edge->changed) changed.insert(Game::_pkey(a, b));
+      }
+    }
+    EXPECT_EQ(changed, last_report);
+    // The exam the player was told of, until its day is past.
+    ExamPtr due;
+    for (const ExamPtr& e : game.exams) {
+      if (e->exam_day >= game.day) {
+        due = e;
+        break;
+      }
+    }
+    ASSERT_EQ(graph.exam.has_value(), due != nullptr);
+    if (due) {
+      ++exam_days_seen;
+      EXPECT_EQ((std::set<std::string>{graph.nodes[graph.exam->a].person->id, graph.nodes[graph.exam->b].person->id}),
+                (std::set<std::string>{due->a_id, due->b_id}));
+      EXPECT_EQ(graph.exam->exam_day, due->exam_day);
+    }
+    if (game.day == 1 || game.day % 7 == 0 || game.day == game.total_days()) {
+      OpenMap map(game, {1624, 750});
+      map.shot("run_day" + std::to_string(game.day) + ".png");
+    }
+    play_day(game);
+    const DailyReport report = game.settle_day();
+    last_report.clear();
+    for (const ReportRow& row : report.rows) {
+      if (row.kind == "rel" && row.persons.size() == 2) last_report.insert(Game::_pkey(row.persons[0]->id, row.persons[1]->id));
+    }
+    every_breakthrough.insert(last_report.begin(), last_report.end());
+    if (game.game_over) break;
+    game.advance_day();
+  }
+  // The run was worth watching: exams ran their weeks and pairs moved.
+  EXPECT_GT(exam_days_seen, 14);
+  EXPECT_FALSE(every_breakthrough.empty());
 }
 
 // --- Pictures for eyes ---

@@ -26,18 +26,16 @@ constexpr double CHIP_GAP = 4;
 
 // Lines stop this far outside a bubble's rim.
 constexpr double RIM_GAP = 3;
+// How far a line may bow towards the middle of the ring to pass in front of a third person,
+// tried from the least; 0 is the straight line.
+constexpr double BOWS[] = {0, 40, 80, 120, 160, 200, 250, 300, 360};
+// Room kept between a line and the box of a person it passes.
+constexpr double PASSING_GAP = 2;
 // Extra width of the halos around the marked pairs, and their colours.
 constexpr double EXAM_HALO = 20;
 constexpr double NEW_HALO = 14;
 const Color EXAM_HALO_COLOR = UiTheme::YELLOW_DEEP.with_alpha(0.3);
 constexpr double NEW_HALO_ALPHA = 0.3;
-
-double distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const double len2 = ab.x * ab.x + ab.y * ab.y;
-  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0, 1.0) : 0.0;
-  return (p - (a + ab * t)).length();
-}
 
 std::unique_ptr<Widget> bare_node() {
   auto node = std::make_unique<Widget>();
@@ -54,28 +52,6 @@ Rect centred_rect(Vec2 centre, Vec2 size) { return {centre.x - size.x / 2, centr
 double overlap_area(const Rect& a, const Rect& b) {
   const Rect r = a.intersected(b);
   return r.w * r.h;
-}
-
-// Whether the segment passes through the rectangle (Liang-Barsky clipping).
-bool segment_hits_rect(Vec2 a, Vec2 b, const Rect& r) {
-  const Vec2 d = b - a;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-d.x, d.x, -d.y, d.y};
-  const double q[4] = {a.x - r.x, r.right() - a.x, a.y - r.y, r.bottom() - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -151,6 +127,7 @@ void RelationMapView::layout_children() {
     // the names take below the bubbles.
     const Vec2 radii{std::max(0.0, (s.x - 2 * PAD - node_size.x) / 2), std::max(0.0, (s.y - 2 * PAD - node_size.y) / 2)};
     const Vec2 centre{s.x / 2, PAD + bubble_offset_.y + radii.y};
+    ring_centre_ = centre;
     const std::vector<Vec2> ring = RelationGraph::ring_points(graph_.capacity, radii);
     for (size_t i = 0; i < nodes_.size(); ++i) {
       const int slot = std::clamp(graph_.nodes[i].slot, 0, std::max(0, graph_.capacity - 1));
@@ -159,8 +136,42 @@ void RelationMapView::layout_children() {
       place(*nodes_[i], {at.x, at.y, node_size.x, node_size.y});
     }
   }
+  route_edges();
   place_chips();
   queue_repaint();
+}
+
+void RelationMapView::route_edges() {
+  paths_.assign(graph_.edges.size(), {});
+  const double trim = bubble_radius_ + RIM_GAP;
+  for (size_t e = 0; e < graph_.edges.size(); ++e) {
+    const RelationEdge& edge = graph_.edges[e];
+    const Vec2 a = node_center(edge.a);
+    const Vec2 b = node_center(edge.b);
+    const Vec2 mid = (a + b) * 0.5;
+    // Towards the middle of the ring, square to the line.
+    Vec2 normal{-(b - a).y, (b - a).x};
+    const double n = normal.length();
+    if (n > 0) normal = normal * (1 / n);
+    const Vec2 in = ring_centre_ - mid;
+    if (normal.x * in.x + normal.y * in.y < 0) normal = normal * -1;
+    RelationEdgePath path;
+    for (double bow : BOWS) {
+      // A quadratic curve's middle moves half as far as its control point.
+      path = bow == 0 ? RelationEdgePath::straight(a, b, trim)
+                      : RelationEdgePath::curved(a, mid + normal * (2 * bow), b, trim);
+      if (path_is_clear(path, edge.a, edge.b)) break;
+    }
+    paths_[e] = std::move(path);
+  }
+}
+
+bool RelationMapView::path_is_clear(const RelationEdgePath& path, int a, int b) const {
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (static_cast<int>(i) == a || static_cast<int>(i) == b) continue;
+    if (path.hits(nodes_[i]->rect().grown(PASSING_GAP, PASSING_GAP, PASSING_GAP, PASSING_GAP))) return false;
+  }
+  return true;
 }
 
 void RelationMapView::place_chips() {
@@ -168,29 +179,25 @@ void RelationMapView::place_chips() {
   for (Widget* node : nodes_) taken.push_back(node->rect().grown(CHIP_GAP, CHIP_GAP, CHIP_GAP, CHIP_GAP));
   for (size_t e = 0; e < graph_.edges.size(); ++e) {
     if (!graph_.edges[e].lovers()) continue;
-    const auto [from, to] = edge_ends(static_cast<int>(e));
-    taken.push_back(centred_rect((from + to) * 0.5, {HEART_SIZE, HEART_SIZE}));
+    taken.push_back(centred_rect(edge_path(static_cast<int>(e)).at(0.5), {HEART_SIZE, HEART_SIZE}));
   }
   const Rect bounds{0, 0, size().x, size().y};
   for (Chip& chip : chips_) {
     const Vec2 chip_size = chip.widget->minimum_size();
-    const RelationEdge& edge = graph_.edges[chip.edge];
-    const Vec2 a = node_center(edge.a);
-    const Vec2 b = node_center(edge.b);
+    const RelationEdgePath& path = edge_path(chip.edge);
     // Never on a bubble or another chip if it can help it; then on as few other lines as it
     // can, since a chip on a crossing could be read as the other line's.
     Rect best;
     std::pair<double, int> best_cost{-1, 0};
     for (double t : CHIP_PLACES) {
-      Rect r = centred_rect(a + (b - a) * t, chip_size);
+      Rect r = centred_rect(path.at(t), chip_size);
       r.x = std::clamp(r.x, 0.0, std::max(0.0, bounds.w - r.w));
       r.y = std::clamp(r.y, 0.0, std::max(0.0, bounds.h - r.h));
       std::pair<double, int> cost{0, 0};
       for (const Rect& other : taken) cost.first += overlap_area(r, other);
       for (size_t other = 0; other < graph_.edges.size(); ++other) {
         if (static_cast<int>(other) == chip.edge) continue;
-        const auto [from, to] = edge_ends(static_cast<int>(other));
-        if (segment_hits_rect(from, to, r)) ++cost.second;
+        if (edge_path(static_cast<int>(other)).hits(r)) ++cost.second;
       }
       if (best_cost.first < 0 || cost < best_cost) {
         best = r;
@@ -213,15 +220,10 @@ Widget* RelationMapView::node_widget(int node) const {
   return nodes_[node];
 }
 
-std::pair<Vec2, Vec2> RelationMapView::edge_ends(int edge) const {
-  if (edge < 0 || edge >= static_cast<int>(graph_.edges.size())) return {};
-  const Vec2 a = node_center(graph_.edges[edge].a);
-  const Vec2 b = node_center(graph_.edges[edge].b);
-  const double length = (b - a).length();
-  const double trim = bubble_radius_ + RIM_GAP;
-  if (length <= 2 * trim) return {(a + b) * 0.5, (a + b) * 0.5};
-  const Vec2 unit = (b - a) * (1 / length);
-  return {a + unit * trim, b - unit * trim};
+const RelationEdgePath& RelationMapView::edge_path(int edge) const {
+  static const RelationEdgePath none;
+  if (edge < 0 || edge >= static_cast<int>(paths_.size())) return none;
+  return paths_[edge];
 }
 
 int RelationMapView::node_at(Vec2 local) const {
@@ -237,9 +239,8 @@ int RelationMapView::edge_at(Vec2 local) const {
   double best_distance = 0;
   for (size_t e = 0; e < graph_.edges.size(); ++e) {
     const RelationEdge& edge = graph_.edges[e];
-    const auto [from, to] = edge_ends(static_cast<int>(e));
     const double reach = std::max(EDGE_SLACK, std::max(edge.half_width_a(), edge.half_width_b()) / 2 + 4);
-    const double d = distance_to_segment(local, from, to);
+    const double d = edge_path(static_cast<int>(e)).distance_to(local);
     if (d <= reach && (best < 0 || d < best_distance)) {
       best = static_cast<int>(e);
       best_distance = d;
@@ -328,22 +329,22 @@ void RelationMapView::paint(Painter& painter) const {
   for (int e : order) {
     const RelationEdge& edge = graph_.edges[e];
     if (edge_dimmed(e) || (!edge.exam && !edge.changed)) continue;
-    const auto [from, to] = edge_ends(e);
+    const std::vector<Vec2>& points = edge_path(e).points;
     const double base = std::max(edge.half_width_a(), edge.half_width_b());
-    if (edge.exam) halo(painter, from, to, base + EXAM_HALO, EXAM_HALO_COLOR);
-    if (edge.changed) halo(painter, from, to, base + NEW_HALO, edge.color.with_alpha(NEW_HALO_ALPHA));
+    if (edge.exam) halo(painter, points, base + EXAM_HALO, EXAM_HALO_COLOR);
+    if (edge.changed) halo(painter, points, base + NEW_HALO, edge.color.with_alpha(NEW_HALO_ALPHA));
   }
   for (int e : order) {
     const RelationEdge& edge = graph_.edges[e];
-    const auto [from, to] = edge_ends(e);
-    const Vec2 middle = (from + to) * 0.5;
+    const RelationEdgePath& path = edge_path(e);
     Color color = edge.color;
     if (edge.exam && edge.strangers()) color = UiTheme::YELLOW_DEEP;
     if (edge_dimmed(e)) color = color.with_alpha(DIMMED);
     const Dash dash = dash_of(edge.label);
-    segment(painter, from, middle, edge.half_width_a(), color, dash, true);
-    segment(painter, middle, to, edge.half_width_b(), color, dash, true);
-    if (edge.lovers()) heart(painter, middle, HEART_SIZE, color);
+    // The half at each end is that person's feeling for the other.
+    line(painter, path.part(0, 0.5), edge.half_width_a(), color, dash, true);
+    line(painter, path.part(0.5, 1), edge.half_width_b(), color, dash, true);
+    if (edge.lovers()) heart(painter, path.at(0.5), HEART_SIZE, color);
   }
 }
 

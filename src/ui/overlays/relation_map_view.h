@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/widget.h"
+#include "ui/overlays/relation_edge_path.h"
 #include "ui/overlays/relation_graph.h"
 
 namespace cupid {
@@ -50,8 +51,8 @@ class RelationMapView : public Widget {
   // As of the last layout, in the view's coordinates.
   Vec2 node_center(int node) const;
   double bubble_radius() const { return bubble_radius_; }
-  // Where an edge's line starts and ends: on the rims of the two bubbles.
-  std::pair<Vec2, Vec2> edge_ends(int edge) const;
+  // An edge's line as drawn, from rim to rim (empty for no such edge).
+  const RelationEdgePath& edge_path(int edge) const;
   Widget* node_widget(int node) const;
   // The chips on the map, with the edge each marks.
   struct Chip {
@@ -75,6 +76,9 @@ class RelationMapView : public Widget {
 
  private:
   void build_children();
+  void route_edges();
+  // The other persons' boxes a line must not pass behind.
+  bool path_is_clear(const RelationEdgePath& path, int a, int b) const;
   void add_chip(int edge, const char* layout, const std::string& text);
   void place_chips();
   void apply_dimming();
@@ -84,6 +88,8 @@ class RelationMapView : public Widget {
   RelationGraph graph_;
   std::vector<Widget*> nodes_;
   std::vector<Vec2> centers_;
+  Vec2 ring_centre_;
+  std::vector<RelationEdgePath> paths_;
   std::vector<Chip> chips_;
   // Where a bubble's centre sits in its node widget, and its radius.
   Vec2 bubble_offset_;

@@ -30,8 +30,9 @@ Dash dash_of(std::string_view label) {
   return Dash::solid;
 }
 
-void segment(Painter& painter, Vec2 from, Vec2 to, double width, const Color& color, Dash dash, bool flat_end) {
-  if (width <= 0 || color.a <= 0) return;
+void line(Painter& painter, const std::vector<Vec2>& points, double width, const Color& color, Dash dash,
+          bool flat_ends) {
+  if (points.size() < 2 || width <= 0 || color.a <= 0) return;
   cairo_t* cr = painter.cairo();
   cairo_save(cr);
   set_color(cr, color);
@@ -46,19 +47,20 @@ void segment(Painter& painter, Vec2 from, Vec2 to, double width, const Color& co
     cairo_set_dash(cr, pattern, 2, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   } else {
-    cairo_set_line_cap(cr, flat_end ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_cap(cr, flat_ends ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
   }
-  cairo_move_to(cr, from.x, from.y);
-  cairo_line_to(cr, to.x, to.y);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
 
-void halo(Painter& painter, Vec2 from, Vec2 to, double width, const Color& color) {
+void halo(Painter& painter, const std::vector<Vec2>& points, double width, const Color& color) {
   // Faint layers stacked narrower and narrower: stronger towards the line, a glow without blur.
   for (int layer = 0; layer < HALO_LAYERS; ++layer) {
     const double k = 1.0 - layer / HALO_LAYERS;
-    segment(painter, from, to, width * k, color, Dash::solid);
+    line(painter, points, width * k, color, Dash::solid);
   }
 }
 

@@ -3,6 +3,7 @@
 // label's colour (dashed for enemies, dotted for strangers), the soft halo of a marked pair
 // and the heart of lovers.
 #include <string_view>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/geometry.h"
@@ -14,11 +15,11 @@ enum class Dash { solid, dashed, dotted };
 
 // How a pair of that label is stroked.
 Dash dash_of(std::string_view label);
-// A straight piece of line; its ends are round unless `flat_end` (where two halves meet).
-void segment(Painter& painter, Vec2 from, Vec2 to, double width, const Color& color, Dash dash,
-             bool flat_end = false);
+// A line through the points; its ends are round unless `flat_ends` (two halves that meet).
+void line(Painter& painter, const std::vector<Vec2>& points, double width, const Color& color, Dash dash,
+          bool flat_ends = false);
 // A wide, soft line under a pair that wants attention.
-void halo(Painter& painter, Vec2 from, Vec2 to, double width, const Color& color);
+void halo(Painter& painter, const std::vector<Vec2>& points, double width, const Color& color);
 // A heart centred on a point, `size` wide, with a white rim.
 void heart(Painter& painter, Vec2 centre, double size, const Color& fill);
 

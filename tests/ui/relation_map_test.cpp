@@ -15,16 +15,20 @@
 #include "engine/app.h"
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/scene_tree.h"
+#include "engine/screen_shell.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
 #include "support/temp_dir.h"
 #include "support/town.h"
+#include "ui/game_screen.h"
 #include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/relation_graph.h"
 #include "ui/overlays/relation_map_overlay.h"
 #include "ui/overlays/relation_map_view.h"
 #include "ui/ui_theme.h"
+#include "ui/ui_widgets.h"
 
 namespace cupid {
 namespace {
@@ -316,6 +320,19 @@ TEST(RelationMap, PlacesAreHandedOutSpreadRoundTheRingAndNeverMove) {
   EXPECT_LT(ring[1].y, 0);
 }
 
+TEST(RelationMap, TheRingHasAPlaceForTheLargestTownTheContentAllows) {
+  struct Case {
+    Value max_roster;
+    int capacity;
+  };
+  const Case cases[] = {{Value(8), 8}, {Value(12), 12}, {Value(2), 4}, {Value(-3), 4}, {Value("many"), 8}};
+  for (const Case& c : cases) {
+    Town run;  // the player and three townspeople
+    run.config.balance["max_roster"] = c.max_roster;
+    EXPECT_EQ(RelationGraph::build(run.game).capacity, c.capacity) << dump_value(c.max_roster);
+  }
+}
+
 TEST(RelationMap, EveryoneKeepsTheirPlaceFromDayToDayAndWhenANewcomerJoins) {
   Town run;
   OpenMap first(run.game, {1624, 750});
@@ -515,6 +532,52 @@ TEST(RelationMap, OpenedFromTheHandbookItLiesOverIt) {
   map->find<Button>("CloseBtn")->pressed.emit();
   app.step(FRAME);
   EXPECT_EQ(open_overlays(host), std::vector<OverlayBase*>{handbook});
+}
+
+TEST(RelationMap, TheHudButtonOpensItOverTheGameScreenLikeTheHandbook) {
+  register_ui_widgets();
+  Town run;
+  SceneTree tree{{1624, 750}};
+  ScreenShell& shell = tree.root().add<ScreenShell>();
+  shell.set_full_rect();
+  tree.step(FRAME);
+  GameScreen* screen = GameScreen::show(shell, run.game, nullptr);
+  ASSERT_NE(screen, nullptr);
+  Widget* root = screen->find("OverlayRoot");
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) tree.step(FRAME);
+  };
+  // The morning's popups first.
+  for (int guard = 0; guard < 12 && !open_overlays(*root).empty(); ++guard) {
+    open_overlays(*root).front()->dismiss();
+    steps(2);
+  }
+  ASSERT_TRUE(open_overlays(*root).empty());
+  auto* button = screen->find<Button>("RelationMapBtn");
+  ASSERT_NE(button, nullptr);
+  button->pressed.emit();
+  steps(2);
+  ASSERT_EQ(open_overlays(*root).size(), 1u);
+  auto* map = dynamic_cast<RelationMapOverlay*>(open_overlays(*root).front());
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(screen->_modal);
+  for (const char* part : {"HUDPanel", "ManualBtn", "RelationMapBtn", "HandBar"}) EXPECT_FALSE(screen->find(part)->visible()) << part;
+  // Once up, neither button opens another.
+  button->pressed.emit();
+  screen->find<Button>("ManualBtn")->pressed.emit();
+  steps(2);
+  EXPECT_EQ(open_overlays(*root).size(), 1u);
+  // A person's detail on top; closing both brings the game back.
+  map->open_person(run.person(1));
+  steps(2);
+  ASSERT_EQ(open_overlays(*root).size(), 2u);
+  open_overlays(*root).back()->dismiss();
+  steps(2);
+  EXPECT_TRUE(screen->_modal);
+  map->dismiss();
+  steps(30);
+  EXPECT_FALSE(screen->_modal);
+  for (const char* part : {"HUDPanel", "ManualBtn", "RelationMapBtn", "HandBar"}) EXPECT_TRUE(screen->find(part)->visible()) << part;
 }
 
 TEST(RelationMap, ATownOfThePlayerAloneSaysSoAndHasNoLines) {

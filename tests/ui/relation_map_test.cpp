@@ -400,7 +400,9 @@ TEST(RelationMap, PressingAPersonOpensTheirDetailOnTopOfTheMap) {
   Town run;
   run.dress_up();
   OpenMap map(run.game, {1624, 750});
+  map.hover(map.on_canvas(map.view().node_center(3)));
   map.tap(map.on_canvas(map.view().node_center(3)));
+  EXPECT_EQ(map.view().hovered_node(), -1);  // nothing stays lit under the detail
   const std::vector<OverlayBase*> up = open_overlays(*map.host);
   ASSERT_EQ(up.size(), 2u);
   EXPECT_EQ(up[0], map.overlay);

@@ -139,6 +139,8 @@ void RelationMapOverlay::show_edge_card(int edge, Vec2 at) {
 void RelationMapOverlay::open_person(const PersonPtr& person) {
   if (!person || game_ == nullptr || is_dismissed()) return;
   show_edge_card(-1, {});
+  // The detail covers the map: nothing stays lit under it until the pointer comes back.
+  if (RelationMapView* map = view()) map->set_hovered_node(-1);
   Sfx::splay("page");
   show_over(parent() != nullptr ? *parent() : static_cast<Widget&>(*this), PersonDetailOverlay::create(*game_, person));
 }

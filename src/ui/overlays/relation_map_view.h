@@ -26,7 +26,7 @@ class RelationMapView : public Widget {
   // Room kept between the ring's outermost bubbles and the view's edges.
   static constexpr double PAD = 6;
   // A press this close to a line takes it, however thin the line.
-  static constexpr double EDGE_SLACK = 9;
+  static constexpr double EDGE_SLACK = 14;
   static constexpr double HEART_SIZE = 28;
   static constexpr double DIMMED = 0.13;
   static constexpr double NODE_DIMMED = 0.38;

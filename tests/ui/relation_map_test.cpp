@@ -102,8 +102,6 @@ struct Town {
   }
 };
 
-RelationMapView* map_of(const RelationMapOverlay& overlay) { return overlay.view(); }
-
 // A map open in a headless app of a window size, settled; fonts raised to the engine's least.
 struct OpenMap {
   App app;

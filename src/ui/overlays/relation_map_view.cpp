@@ -1,7 +1,6 @@
 #include "ui/overlays/relation_map_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/label.h"
 #include "engine/layout_loader.h"
@@ -72,13 +71,17 @@ void RelationMapView::build_children() {
   chips_.clear();
   for (const RelationNode& n : graph_.nodes) {
     std::unique_ptr<Widget> node = LayoutLoader().load(NODE_LAYOUT);
-    if (!node) node = bare_node();
-    if (auto* portrait = dynamic_cast<PortraitRect*>(node->find_node("Portrait"))) portrait->set_person(n.person);
-    if (auto* name = dynamic_cast<Label*>(node->find_node("NameLabel"))) name->set_text(n.person->display_name());
-    if (auto* ring = dynamic_cast<Panel*>(node->find_node("Ring")); ring != nullptr && n.person->is_player) {
-      BoxStyle style = ring->style();
-      style.border_color = ManualOverlay::PLAYER_BORDER;
-      ring->set_style(style);
+    if (node) {
+      if (auto* portrait = node->find<PortraitRect>("Portrait")) portrait->set_person(n.person);
+      if (auto* name = node->find<Label>("NameLabel")) name->set_text(n.person->display_name());
+      if (auto* ring = node->find<Panel>("Ring"); ring != nullptr && n.person->is_player) {
+        BoxStyle style = ring->style();
+        style.border_color = ManualOverlay::PLAYER_BORDER;
+        ring->set_style(style);
+      }
+    } else {
+      node = bare_node();
+      node->find<PortraitRect>("Portrait")->set_person(n.person);
     }
     UiTheme::set_subtree_mouse_ignore(*node);
     nodes_.push_back(&add_child(std::move(node)));
@@ -113,7 +116,7 @@ void RelationMapView::build_children() {
 void RelationMapView::add_chip(int edge, const char* layout, const std::string& text) {
   std::unique_ptr<Widget> chip = LayoutLoader().load(layout);
   if (!chip) return;
-  if (auto* label = dynamic_cast<Label*>(chip->find_node("ChipLabel"))) label->set_text(text);
+  if (auto* label = chip->find<Label>("ChipLabel")) label->set_text(text);
   UiTheme::set_subtree_mouse_ignore(*chip);
   chips_.push_back({edge, &add_child(std::move(chip))});
 }

@@ -4,8 +4,6 @@
 // the exam pair and the latest breakthroughs with a halo and a chip; hovering a person lights
 // their lines and dims the rest. The lines are one cached drawing, repainted only when the
 // graph, the size or the hovered person changes.
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/widget.h"

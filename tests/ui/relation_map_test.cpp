@@ -137,7 +137,7 @@ struct OpenMap {
     app.tree().dispatch(move);
     settle(2);
   }
-  // A point on a line away from any bubble and chip.
+  // A point on a line away from any bubble.
   Vec2 on_edge(int edge) const {
     const RelationEdgePath& path = view().edge_path(edge);
     for (double t : {0.2, 0.8, 0.3, 0.7, 0.4, 0.6}) {
@@ -150,7 +150,7 @@ struct OpenMap {
   void shot(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::current_path() / "relation_map_shots";
     std::filesystem::create_directories(dir);
-    app.save_png((dir / name).string());
+    EXPECT_TRUE(app.save_png((dir / name).string())) << name;
   }
 };
 
@@ -377,6 +377,14 @@ TEST(RelationMap, TwelvePersonsFitWithoutOverlapOnEveryWindow) {
       EXPECT_TRUE(inside.contains(boxes[i].position()) && inside.contains({boxes[i].right(), boxes[i].bottom()}))
           << "box " << i << " leaves the map";
       for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j << " " << boxes[i].x << "," << boxes[i].y << " " << boxes[i].w << "x" << boxes[i].h << " / " << boxes[j].x << "," << boxes[j].y << " " << boxes[j].w << "x" << boxes[j].h << " edges " << view.chips()[i-12].edge << " " << view.chips()[j-12].edge;
+    }
+    // No line passes behind a third person, where it would seem to end at them.
+    const RelationGraph& graph = view.graph();
+    for (size_t e = 0; e < graph.edges.size(); ++e) {
+      for (size_t i = 0; i < graph.nodes.size(); ++i) {
+        if (static_cast<int>(i) == graph.edges[e].a || static_cast<int>(i) == graph.edges[e].b) continue;
+        EXPECT_FALSE(view.edge_path(e).hits(view.node_widget(i)->rect())) << "edge " << e << " behind " << i;
+      }
     }
     if (window.w == 960 || window.w == 2560) map.shot("twelve_" + size_name(window) + ".png");
   }

@@ -468,6 +468,10 @@ TEST(RelationMap, PressingALineShowsItsCardAndPressingElsewhereHidesIt) {
     const Rect area = map.view().canvas_rect().grown(0.5, 0.5, 0.5, 0.5);
     const Rect shown = card->canvas_rect();
     EXPECT_TRUE(area.contains(shown.position()) && area.contains({shown.right(), shown.bottom()}));
+    // There is room to hide nobody.
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+      EXPECT_FALSE(shown.intersects(map.view().node_widget(i)->canvas_rect())) << "covers " << i;
+    }
   }
   EXPECT_EQ(open_overlays(*map.host).size(), 1u);  // no detail opened by a line
 

@@ -122,18 +122,37 @@ void RelationMapOverlay::show_edge_card(int edge, Vec2 at) {
   shown_edge_ = edge;
   fill_edge_card(edges[edge]);
   card->show();
-  // Beside the point, on the side with room, inside the map.
-  const Vec2 room = map->size();
+  // Beside the point, on a side where it hides no one; else in the middle of the ring, which
+  // only lines cross; else where it hides least. Always inside the map.
+  const Rect room{map->position().x, map->position().y, map->size().x, map->size().y};
   const Vec2 size = card->minimum_size();
-  const Vec2 in_area = at + map->position();
-  double x = in_area.x + CARD_OFFSET;
-  if (x + size.x > map->position().x + room.x) x = in_area.x - CARD_OFFSET - size.x;
-  double y = in_area.y + CARD_OFFSET;
-  if (y + size.y > map->position().y + room.y) y = in_area.y - CARD_OFFSET - size.y;
-  x = std::clamp(x, map->position().x, std::max(map->position().x, map->position().x + room.x - size.x));
-  y = std::clamp(y, map->position().y, std::max(map->position().y, map->position().y + room.y - size.y));
+  const Vec2 p = at + map->position();
+  const Vec2 candidates[] = {
+      {p.x + CARD_OFFSET, p.y + CARD_OFFSET},          {p.x - CARD_OFFSET - size.x, p.y + CARD_OFFSET},
+      {p.x + CARD_OFFSET, p.y - CARD_OFFSET - size.y}, {p.x - CARD_OFFSET - size.x, p.y - CARD_OFFSET - size.y},
+      {room.x + (room.w - size.x) / 2, room.y + (room.h - size.y) / 2},
+  };
+  std::vector<Rect> people;
+  for (int i = 0; map->node_widget(i) != nullptr; ++i) people.push_back(map->node_widget(i)->rect());
+  for (const RelationMapView::Chip& chip : map->chips()) people.push_back(chip.widget->rect());
+  Rect best;
+  double best_hidden = -1;
+  for (const Vec2& c : candidates) {
+    const Rect r{std::clamp(c.x, room.x, std::max(room.x, room.right() - size.x)),
+                 std::clamp(c.y, room.y, std::max(room.y, room.bottom() - size.y)), size.x, size.y};
+    double hidden = 0;
+    for (const Rect& person : people) {
+      const Rect over = r.intersected(Rect{person.x + room.x, person.y + room.y, person.w, person.h});
+      hidden += over.w * over.h;
+    }
+    if (best_hidden < 0 || hidden < best_hidden) {
+      best = r;
+      best_hidden = hidden;
+    }
+    if (hidden == 0) break;
+  }
   card->set_anchors(0, 0, 0, 0);
-  card->set_offsets(x, y, x + size.x, y + size.y);
+  card->set_offsets(best.x, best.y, best.right(), best.bottom());
 }
 
 void RelationMapOverlay::open_person(const PersonPtr& person) {

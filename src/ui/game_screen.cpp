@@ -1,6 +1,7 @@
 #include "ui/game_screen.h"
 
 #include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/relation_map_overlay.h"
 
 #include <chrono>
 
@@ -67,6 +68,9 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
 
 void GameScreen::connect_buttons() {
   if (auto* manual = find<Button>("ManualBtn")) ui_links_.push_back(manual->pressed.connect([this] { open_manual(); }));
+  if (auto* map = find<Button>("RelationMapBtn")) {
+    ui_links_.push_back(map->pressed.connect([this] { open_relation_map(); }));
+  }
   if (auto* next = find<Button>("NextDayBtn")) ui_links_.push_back(next->pressed.connect([this] { _on_next_day(); }));
   if (auto* confirm = find<Button>("ConfirmArrangeBtn")) {
     ui_links_.push_back(confirm->pressed.connect([this] { _on_confirm_arrange(); }));
@@ -86,7 +90,7 @@ void GameScreen::connect_game() {
 std::vector<Widget*> GameScreen::main_interface() const {
   std::vector<Widget*> out;
   for (const char* name : {"HUDPanel", "LoveBadge", "HateBadge", "TagLayer", "DetailRoot", "HandBar", "ManualBtn",
-                           "NextDayBtn", "NextDayHint", "ToastHolder"}) {
+                           "RelationMapBtn", "NextDayBtn", "NextDayHint", "ToastHolder"}) {
     if (Widget* w = find(name)) out.push_back(w);
   }
   return out;
@@ -96,6 +100,12 @@ void GameScreen::open_manual() {
   if (_modal) return;
   Sfx::splay("page");
   _show_overlay(ManualOverlay::create(*game_));
+}
+
+void GameScreen::open_relation_map() {
+  if (_modal) return;
+  Sfx::splay("page");
+  _show_overlay(RelationMapOverlay::create(*game_));
 }
 
 EventTag* GameScreen::tag_of(const std::string& instance_id) const {

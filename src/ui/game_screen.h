@@ -104,6 +104,7 @@ class GameScreen : public Screen {
   void connect_buttons();
   void connect_game();
   void open_manual();
+  void open_relation_map();
   void start_slide(bool in);
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);

@@ -20,6 +20,9 @@
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/relation_item.h"
+#include "ui/overlays/relation_map_overlay.h"
+#include "ui/overlays/relation_map_view.h"
+#include "ui/overlays/relation_swatch.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
@@ -54,6 +57,9 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<ManualOverlay>(ManualOverlay::CLASS_NAME);
   registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
   registry.add<RelationItem>(RelationItem::CLASS_NAME);
+  registry.add<RelationMapOverlay>(RelationMapOverlay::CLASS_NAME);
+  registry.add<RelationMapView>(RelationMapView::CLASS_NAME);
+  registry.add<RelationSwatch>(RelationSwatch::CLASS_NAME);
   registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
   registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
   registry.add<GameScreen>(GameScreen::CLASS_NAME);

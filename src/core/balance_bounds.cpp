@@ -27,9 +27,9 @@ Value* find_path(Value& root, std::string_view path) {
 // Clamps one number in place; true when it was outside the range.
 bool clamp_number(Value& v, const CountBound& bound) {
   if (!v.is_number()) return false;
-  const double d = v.get<double>();
-  if (!(d < bound.low) && !(d > bound.high)) return false;
-  v = std::clamp(to_int(v), bound.low, bound.high);
+  const int n = to_int(v);  // as every reader takes it: reals cut toward zero
+  if (n >= bound.low && n <= bound.high) return false;
+  v = std::clamp(n, bound.low, bound.high);
   return true;
 }
 

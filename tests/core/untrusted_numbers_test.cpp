@@ -6,6 +6,7 @@
 
 #include "platform/dev_log.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text_format.h"
 #include "support/game_fixture.h"
 #include "support/town.h"
@@ -86,6 +87,7 @@ TEST(UntrustedNumbers, LoopCountsAreHeldToTheirBoundsWithOneWarningEach) {
       {R"({"night_boost_min_events": 99999999999})", "night_boost_min_events", 20},
       {R"({"total_days": 99999999999})", "total_days", 365},
       {R"({"total_days": -4})", "total_days", 1},
+      {R"({"total_days": 0.5})", "total_days", 1},
       {R"({"ap_per_day": 1000000})", "ap_per_day", 12},
   };
   for (const Case& c : cases) {
@@ -277,6 +279,71 @@ TEST(UntrustedNumbers, PortraitsFollowTheSameGenderRule) {
   EXPECT_TRUE(face("f").starts_with("assets/portraits/NPC_f_")) << face("f");
   EXPECT_TRUE(face("e").starts_with("assets/portraits/NPC_f_")) << face("e");
   EXPECT_NE(face("f"), face("e"));
+}
+
+namespace extreme {
+
+// Every number of a value replaced by `n`.
+void replace_numbers(Value& v, const Value& n) {
+  if (v.is_number()) {
+    v = n;
+  } else if (v.is_object() || v.is_array()) {
+    for (Value& child : v) replace_numbers(child, n);
+  }
+}
+
+// Fills every slot and the card slot of every live event with the first that fits.
+void arrange_greedily(Game& g) {
+  const std::vector<EventPtr> live = g.active_events;
+  for (const EventPtr& ev : live) {
+    for (int slot = 0; slot < static_cast<int>(ev->slots().size()); ++slot) {
+      for (const PersonPtr& p : g.persons) {
+        if (g.try_assign_person(ev, p, slot).empty()) break;
+      }
+    }
+    for (const CardPtr& c : g.in_hand_cards()) {
+      if (g.try_assign_card(ev, c).empty()) break;
+    }
+  }
+}
+
+}  // namespace extreme
+
+// The packaged content with every number at an extreme, played greedily to the end, with a
+// save and a reload on the way. A sanitizer build checks that no step is undefined.
+TEST(UntrustedNumbers, WholeRunsOnExtremeFilesEnd) {
+  const Value extremes[] = {INT_MAX, INT_MIN, 99999999999, -99999999999, 0, 1e300, 0.5};
+  for (const Value& n : extremes) {
+    GameFixture fx;
+    for (const char* file : {"balance.json", "events.json", "cards.json", "characters.json",
+                             "endings.json", "texts.json"}) {
+      Value content = *parse_value(*read_file(join_path(default_config_dir(), file)));
+      if (std::string(file) != "texts.json") extreme::replace_numbers(content, n);
+      if (std::string(file) == "balance.json") content["total_days"] = 30;  // held to 365 anyway
+      fx.write(file, dump_value(content));
+    }
+    Game& g = fx.make(3);
+    g.new_game("男", 0);
+    int days = 0;
+    bool ended = false;
+    while (!ended && days <= g.total_days()) {
+      ++days;
+      extreme::arrange_greedily(g);
+      if (!g.current_join_offer().empty()) g.accept_join(0);
+      DailyReport r = g.settle_day();
+      ended = !r.ending_id.empty();
+      if (days % 3 == 0 && !ended) {
+        ASSERT_TRUE(g.load_game()) << n;
+      }
+      g.advance_day();
+    }
+    EXPECT_TRUE(ended) << n;
+    EXPECT_GE(g.love, 0) << n;
+    EXPECT_GE(g.hate, 0) << n;
+    for (const auto& [key, aff] : g._aff) {
+      EXPECT_TRUE(aff >= 0 && aff <= 100) << n << " " << key << " " << aff;
+    }
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(ParseValue, DictionariesOfAnySizeKeepOrderAndTheLastOfARepeatedKey) {
     EXPECT_EQ(int_of(copy, "new"), 1) << n;
     EXPECT_EQ(text_of(copy, "k1"), "changed") << n;
     EXPECT_FALSE(copy.contains("k2")) << n;
-    EXPECT_EQ(int_of(copy, "k" + std::to_string(n - 1)), n - 1) << n;
+    EXPECT_EQ(text_of(copy, "k0"), "again") << n;
     EXPECT_EQ(std::prev(copy.end()).key(), "new") << n;
     EXPECT_EQ(int_of(*v, "k1"), 1) << n;  // the original is untouched
     copy.clear();

@@ -1,10 +1,12 @@
-// Start-up cost of big content files: parsing a dictionary of 10^5 keys, a list of 10^5
-// dictionaries (a long save log), and loading a texts.json of 10^5 keys through the content
-// store (parse, merge over the defaults, lookups). All must grow linearly with the file.
+// Start-up cost of big files: parsing a dictionary of 10^5 keys, a list of 10^5 dictionaries
+// (a long save log), loading a texts.json of 10^5 keys through the content store (parse, merge
+// over the defaults, lookups) and an ending collection of 10^5 keys and endings. All must grow
+// linearly with the file.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/game.h"
 #include "core/game_config.h"
 #include "platform/dev_log.h"
 #include "platform/value.h"
@@ -63,6 +65,25 @@ void BM_LoadTextsFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadTextsFile)->Arg(KEYS / 10)->Arg(KEYS)->Unit(benchmark::kMillisecond);
+
+// A new game reading an ending collection of n keys and n listed endings.
+void BM_LoadCollection(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  testing::TempDir content, user_data;
+  std::string list = "[";
+  for (int i = 0; i < n; ++i) list += (i > 0 ? ",\"" : "\"") + std::string("ending_") + std::to_string(i) + "\"";
+  std::string text = flat_dictionary(n);
+  text.back() = ',';
+  text += "\"unlocked_endings\":" + list + "]}";
+  user_data.write("cupid_progress.json", text);
+  devlog::Capture quiet;
+  GameConfig cfg(content.path());
+  for (auto _ : state) {
+    Game game(cfg, user_data.path(), content.path());
+    benchmark::DoNotOptimize(game.unlocked_endings.size());
+  }
+}
+BENCHMARK(BM_LoadCollection)->Arg(KEYS / 10)->Arg(KEYS)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cupid

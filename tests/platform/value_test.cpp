@@ -54,6 +54,12 @@ TEST(ParseValue, DictionariesOfAnySizeKeepOrderAndTheLastOfARepeatedKey) {
     EXPECT_EQ(text_of(copy, "k0"), "again") << n;
     EXPECT_EQ(std::prev(copy.end()).key(), "new") << n;
     EXPECT_EQ(int_of(*v, "k1"), 1) << n;  // the original is untouched
+    Value merged = Value::object();
+    merged.insert(v->begin(), v->end());
+    merged.update(copy);
+    EXPECT_EQ(merged.size(), static_cast<size_t>(n) + 2) << n;
+    EXPECT_EQ(text_of(merged, "k1"), "changed") << n;
+    EXPECT_EQ(merged.begin().key(), v->begin().key()) << n;
     copy.clear();
     EXPECT_TRUE(member(copy, "k1").is_null());
     copy["k1"] = 5;

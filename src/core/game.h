@@ -350,6 +350,8 @@ class Game {
   void _set_initial_affection(const PersonPtr& newcomer, int low, int high);
   // Both ends of initial_affection_range, 5 and 20 standing in for missing elements.
   std::pair<int, int> _initial_affection_range() const;
+  // One direction's starting affection: drawn from the range, held inside 0..100.
+  int _draw_initial_aff(int low, int high);
 
   const GameConfig& cfg_;
   std::string user_data_dir_;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "core/text_table.h"
 #include "platform/text_format.h"
 
@@ -14,9 +15,9 @@ bool is_discounted_type(const std::string& type) {
 
 // value × factor, halves away from zero, never rounded to nothing.
 int discounted(int value, double factor) {
-  const double scaled = std::round(value * factor);
-  if (value > 0) return std::max(1, static_cast<int>(scaled));
-  if (value < 0) return std::min(-1, static_cast<int>(scaled));
+  const int scaled = round_half_away(value * factor);
+  if (value > 0) return std::max(1, scaled);
+  if (value < 0) return std::min(-1, scaled);
   return 0;
 }
 
@@ -46,7 +47,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
   const std::vector<PersonPtr> persons = ev->assigned;
   const CardPtr card = ev->assigned_card;
 
-  ap -= ev->ap_cost();
+  ap = saturating_sub(ap, ev->ap_cost());
   ev->status = "resolved";
   if (card) {
     card->used = true;
@@ -57,7 +58,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
   std::vector<std::string> tired;
   for (const auto& p : persons) {
     if (!p) continue;
-    p->fatigue += cfg_.b_int("fatigue.per_event", 1);
+    p->fatigue = saturating_add(p->fatigue, cfg_.b_int("fatigue.per_event", 1));
     _today_participants.insert(p->id);
     if (p->fatigue < _fatigue_soft(*p)) continue;
     factor = cfg_.b_real("fatigue.soft_mult", 0.7);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "core/game.h"
 #include "platform/files.h"
@@ -15,9 +16,10 @@ void Game::_load_progress() {
   auto parsed = parse_value(*text);
   if (!parsed || !parsed->is_object()) return;
   true_ending_unlocked = bool_of(*parsed, "true_ending_unlocked");
+  std::set<std::string> seen;  // a long list must not cost a search per entry
   for (const Value& id : list_of(*parsed, "unlocked_endings")) {
-    const std::string name = to_text(id);
-    if (!name.empty() && !is_ending_unlocked(name)) unlocked_endings.push_back(name);
+    std::string name = to_text(id);
+    if (!name.empty() && seen.insert(name).second) unlocked_endings.push_back(std::move(name));
   }
 }
 

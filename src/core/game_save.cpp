@@ -200,7 +200,8 @@ bool Game::load_game() {
 
   persons = std::move(roster);
   player = me;
-  day = int_of(save, "day", 1);
+  // Any day may stand in a save; outside the run it is held to the first or the last day.
+  day = std::clamp(int_of(save, "day", 1), 1, std::max(1, total_days()));
   ap = int_of(save, "ap", 3);
   love = std::max(0, int_of(save, "love", 0));
   hate = std::max(0, int_of(save, "hate", 0));
@@ -282,7 +283,7 @@ bool Game::load_game() {
     if (entry.is_object()) _join_offer.push_back(std::make_shared<Value>(entry));
   }
 
-  _deal_index = int_of(save, "deal_index", 0);
+  _deal_index = std::max(0, int_of(save, "deal_index", 0));
   _card_seq = int_of(save, "card_seq", 0);
   _inst_seq = int_of(save, "inst_seq", 0);
   _betray_count = int_of(save, "betray", 0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "core/text_table.h"
 #include "platform/text_format.h"
 
@@ -57,7 +58,7 @@ DailyReport Game::settle_day() {
   const int recover = cfg_.b_int("fatigue.recover", 1);
   for (const auto& p : persons) {
     if (!_today_participants.contains(p->id) && p->fatigue > 0) {
-      p->fatigue = std::max(0, p->fatigue - recover);
+      p->fatigue = std::max(0, saturating_sub(p->fatigue, recover));
     }
     if (p->fatigue < _fatigue_soft(*p)) p->flags.erase("fatigue_soft_toasted");
   }

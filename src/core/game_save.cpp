@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/game.h"
+
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/settings_file.h"
@@ -62,7 +65,44 @@ void for_each_member(const Value& d, Fn fn) {
   for (auto it = d.begin(); it != d.end(); ++it) fn(it.key(), *it);
 }
 
+// What the player reads when a file of theirs cannot be written: the cause in plain words
+// and the place, so they can make room or fix the directory.
+std::string storage_notice(int error, const std::string& dir, const std::string& path) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return fill("无法保存进度：磁盘空间不足\n%s", {dir});
+    case ENOTDIR:
+      return fill("无法保存进度：存档目录被同名文件占用\n%s", {dir});
+    case EISDIR:
+      return fill("无法保存进度：存档位置被同名文件夹占用\n%s", {path});
+    default:
+      return fill("无法保存进度：存档目录不可写\n%s", {dir});
+  }
+}
+
 }  // namespace
+
+void Game::_note_storage(bool ok, const std::string& path, int error) {
+  if (ok) {
+    _failing_writes.erase(path);
+    if (_failing_writes.empty()) _storage_notice.clear();
+    return;
+  }
+  // Told once while any file keeps failing; each save moment tries again.
+  const bool first = _failing_writes.empty();
+  if (!_failing_writes.insert(path).second) return;
+  devlog::warning(fill("无法写入 %s（%s）", {path, std::strerror(error)}));
+  if (!first) return;
+  _storage_notice = storage_notice(error, user_data_dir_, path);
+  storage_failed.emit();
+}
+
+void Game::_retry_unsaved() {
+  if (_progress_unsaved) _save_progress();
+  if (_meta_unsaved) mark_gameinfo_seen();
+}
 
 std::string Game::save_path() const { return join_path(user_data_dir_, SAVE_PATH); }
 std::string Game::meta_path() const { return join_path(user_data_dir_, META_PATH); }
@@ -82,6 +122,7 @@ Value Game::_person_to_dict(const Person& p) {
 }
 
 bool Game::save_game() {
+  _retry_unsaved();
   if (game_over) return false;
   Value out = Value::object();
   out["version"] = 1;
@@ -175,7 +216,10 @@ bool Game::save_game() {
     devlog::error("存档序列化失败，已跳过本次保存（保留旧存档）");
     return false;
   }
-  return replace_file_atomically(save_path(), text);
+  int error = 0;
+  const bool ok = replace_file_atomically(save_path(), text, &error);
+  _note_storage(ok, save_path(), error);
+  return ok;
 }
 
 bool Game::load_game() {
@@ -328,9 +372,19 @@ bool Game::load_game() {
   return true;
 }
 
-bool Game::has_save() const { return file_exists(save_path()); }
+// Only a file can be continued: a directory in its place is not a run.
+bool Game::has_save() const { return is_regular_file(save_path()); }
 
-void Game::delete_save() { delete_file(save_path()); }
+void Game::delete_save() {
+  const std::string path = save_path();
+  if (is_directory(path)) return;  // never remove a folder of the player's
+  if (delete_file(path)) {
+    _note_storage(true, path, 0);
+    return;
+  }
+  // A save that stays would be offered again as a run that has ended.
+  _note_storage(false, path, EACCES);
+}
 
 bool Game::has_seen_gameinfo() const {
   SettingsFile meta;
@@ -341,7 +395,10 @@ bool Game::has_seen_gameinfo() const {
 void Game::mark_gameinfo_seen() {
   SettingsFile meta;
   meta.set_bool("meta", "gameinfo_seen", true);
-  meta.save(meta_path());
+  int error = 0;
+  const bool ok = meta.save(meta_path(), &error);
+  _meta_unsaved = !ok;
+  _note_storage(ok, meta_path(), error);
 }
 
 }  // namespace cupid

@@ -12,14 +12,21 @@
 
 namespace cupid::fuzz {
 
+inline const std::string& scratch_dir();
+inline const std::string* scratch_dir_path() { return &scratch_dir(); }
+
 inline const std::string& scratch_dir() {
-  static const std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cupid-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ::abort();
-    std::atexit([] { std::filesystem::remove_all(scratch_dir()); });
-    return pattern;
+  // Never destroyed: the clean-up at exit runs after the statics are gone.
+  static const std::string* dir = [] {
+    auto* made = new std::string((std::filesystem::temp_directory_path() / "cupid-fuzz-XXXXXX").string());
+    if (::mkdtemp(made->data()) == nullptr) ::abort();
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(*scratch_dir_path(), ec);
+    });
+    return made;
   }();
-  return dir;
+  return *dir;
 }
 
 inline std::string scratch_file(const std::string& name) { return join_path(scratch_dir(), name); }

@@ -26,9 +26,10 @@ bench: build
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and the
 # whole suite run there. Leaks are reported except the lasting caches of system libraries
-# (fontconfig, SDL, Pango, GLib), listed in tools/sanitize/lsan.supp.
+# (fontconfig, Cairo, SDL), listed in tools/sanitize/lsan.supp. SDL is kept off EGL: Mesa's
+# drivers are unloaded at exit, and their allocations could not be told apart from ours.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 SDL_VIDEO_EGL_DRIVER=none \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps

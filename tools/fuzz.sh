@@ -33,7 +33,9 @@ status=0
 for target in content save collection meta layout; do
   mkdir -p "$corpus/$target" "$findings/$target"
   echo "== $target: ${seconds}s"
-  if ! "$bin/${target}_fuzz" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=4096 \
+  dict=()
+  [[ "$target" != meta ]] && dict=(-dict="$root/tests/fuzz/json.dict")
+  if ! "$bin/${target}_fuzz" "${dict[@]}" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$findings/$target/" \
       "$corpus/$target" "$seeds/$target" > "$findings/$target.log" 2>&1; then
     echo "   found a fault: see $findings/$target.log"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/game.h"
-
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/settings_file.h"

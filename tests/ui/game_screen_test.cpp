@@ -3,6 +3,8 @@
 // the morning popups one at a time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -490,7 +492,8 @@ TEST_F(GameScreenTest, AFailedSaveIsToldOnceInAToast) {
   Compositor compositor;
   compositor.set_frame(1624, 750, 1, {});
   compositor.render(tree);
-  cairo_surface_write_to_png(compositor.frame(), "storage_notice_toast.png");
+  std::filesystem::create_directories(UI_SHOT_DIR);
+  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_toast.png");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // run, and choosing gender and look.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game.h"
 #include "engine/button.h"
 #include "engine/compositor.h"
@@ -128,7 +130,8 @@ TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
   Compositor compositor;
   compositor.set_frame(1624, 750, 1, {});
   compositor.render(tree);
-  cairo_surface_write_to_png(compositor.frame(), "storage_notice_title.png");
+  std::filesystem::create_directories(UI_SHOT_DIR);
+  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_title.png");
   notice->dismiss();
   frames();
   screen->on_continue();

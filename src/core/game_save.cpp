@@ -12,6 +12,17 @@ namespace cupid {
 
 namespace {
 
+// A save is untrusted: its days and counters are kept where the rules' arithmetic on them
+// (a deadline after a day, the next sequence number) cannot overflow.
+constexpr int DAY_LIMIT = 100000;
+constexpr int COUNT_LIMIT = 1000000;
+int day_of(const Value& d, std::string_view key, int fallback) {
+  return std::clamp(int_of(d, key, fallback), -DAY_LIMIT, DAY_LIMIT);
+}
+int count_of(const Value& d, std::string_view key, int fallback) {
+  return std::clamp(int_of(d, key, fallback), 0, COUNT_LIMIT);
+}
+
 Value optional_bool(const std::optional<bool>& v) { return v.has_value() ? Value(*v) : Value(); }
 
 std::optional<bool> read_optional_bool(const Value& v) {
@@ -28,8 +39,8 @@ Value exam_to_dict(const ExamRecord& e) {
 
 ExamPtr exam_from_dict(const Value& d) {
   auto e = std::make_shared<ExamRecord>();
-  e->announce_day = int_of(d, "announce_day");
-  e->exam_day = int_of(d, "exam_day");
+  e->announce_day = day_of(d, "announce_day", 0);
+  e->exam_day = day_of(d, "exam_day", 0);
   e->a_id = text_of(d, "a_id");
   e->b_id = text_of(d, "b_id");
   e->snapshot = text_of(d, "snapshot");
@@ -243,10 +254,10 @@ bool Game::load_game() {
 
   persons = std::move(roster);
   player = me;
-  day = int_of(save, "day", 1);
-  ap = int_of(save, "ap", 3);
-  love = std::max(0, int_of(save, "love", 0));
-  hate = std::max(0, int_of(save, "hate", 0));
+  day = std::clamp(int_of(save, "day", 1), 1, DAY_LIMIT);
+  ap = count_of(save, "ap", 3);
+  love = count_of(save, "love", 0);
+  hate = count_of(save, "hate", 0);
 
   _aff.clear();
   for_each_member(dict_of(save, "aff"), [this](const std::string& key, const Value& v) {
@@ -269,10 +280,10 @@ bool Game::load_game() {
   for (const Value& d : list_of(save, "hand")) {
     const Value& def = cfg_.get_card_def(text_of(d, "def_id"));
     if (def.empty()) continue;  // the content lost this card
-    CardPtr card = ActionCard::create(def, int_of(d, "acquired_day", day),
+    CardPtr card = ActionCard::create(def, day_of(d, "acquired_day", day),
                                       cfg_.b_int("card_expire_days", 6), 0);
     card->uid = text_of(d, "uid", card->uid);
-    card->expires_day = int_of(d, "expires_day", card->expires_day);
+    card->expires_day = day_of(d, "expires_day", card->expires_day);
     hand.push_back(card);
   }
 
@@ -280,8 +291,8 @@ bool Game::load_game() {
   for (const Value& d : list_of(save, "events")) {
     const Value& def = cfg_.get_event_def(text_of(d, "def_id"));
     if (def.empty()) continue;  // the content lost this event
-    EventPtr ev = EventInstance::create(def, int_of(d, "spawn_day", day), 0);
-    ev->deadline_day = int_of(d, "deadline_day", ev->deadline_day);
+    EventPtr ev = EventInstance::create(def, day_of(d, "spawn_day", day), 0);
+    ev->deadline_day = day_of(d, "deadline_day", ev->deadline_day);
     for (const Value& id : list_of(d, "bound_ids")) ev->bound_ids.push_back(to_text(id));
     ev->occ_lock = locks_from_dict(member(d, "occ_lock"));
     ev->per_lock = locks_from_dict(member(d, "per_lock"));
@@ -325,14 +336,14 @@ bool Game::load_game() {
     if (entry.is_object()) _join_offer.push_back(std::make_shared<Value>(entry));
   }
 
-  _deal_index = int_of(save, "deal_index", 0);
-  _card_seq = int_of(save, "card_seq", 0);
-  _inst_seq = int_of(save, "inst_seq", 0);
-  _betray_count = int_of(save, "betray", 0);
+  _deal_index = count_of(save, "deal_index", 0);
+  _card_seq = count_of(save, "card_seq", 0);
+  _inst_seq = count_of(save, "inst_seq", 0);
+  _betray_count = count_of(save, "betray", 0);
   _face_pools.clear();
   _def_cooldown.clear();
   for_each_member(dict_of(save, "def_cooldown"), [this](const std::string& id, const Value& v) {
-    if (v.is_number()) _def_cooldown[id] = to_int(v);
+    if (v.is_number()) _def_cooldown[id] = std::clamp(to_int(v), -DAY_LIMIT, DAY_LIMIT);
   });
   completed_defs.clear();
   for_each_member(dict_of(save, "completed_defs"), [this](const std::string& id, const Value& v) {
@@ -352,9 +363,9 @@ bool Game::load_game() {
       pending_popups.push_back(PopupEntry{.type = type,
                                           .card_name = text_of(p, "card_name"),
                                           .card_type = text_of(p, "card_type"),
-                                          .expires_day = int_of(p, "expires_day")});
+                                          .expires_day = day_of(p, "expires_day", 0)});
     } else if (type == "exam_deal") {
-      const int exam_day = int_of(p, "exam_day", -1);
+      const int exam_day = day_of(p, "exam_day", -1);
       for (const auto& e : exams) {
         if (e->exam_day == exam_day) {
           pending_popups.push_back(PopupEntry{.type = type, .exam = e});

@@ -17,8 +17,9 @@ class SettingsFile {
   // The value as a truth value; the fallback when absent or not a boolean.
   bool get_bool(const std::string& section, const std::string& key, bool fallback) const;
   void set_bool(const std::string& section, const std::string& key, bool value);
-  // Replaces the file atomically; false when it could not be written.
-  bool save(const std::string& path) const;
+  // Replaces the file atomically; false when it could not be written (error as for
+  // replace_file_atomically).
+  bool save(const std::string& path, int* error = nullptr) const;
 
  private:
   struct Impl;

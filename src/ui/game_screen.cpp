@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* DISCARDED = "未确认的安排已作废";
 constexpr const char* CLUE_TOAST = "🔍 获得实验线索：%s";
+constexpr double STORAGE_NOTICE_HOLD = 4.0;  // long enough to read the directory
 
 // Tag layouts differ from run to run without ever drawing on the game's own generator.
 std::uint64_t clock_seed() {
@@ -83,6 +84,11 @@ void GameScreen::connect_game() {
   game_links_.push_back(game_->events_changed.connect([this] { _rebuild_tags(); }));
   game_links_.push_back(game_->roster_changed.connect([this] { _rebuild_hand(); }));
   game_links_.push_back(game_->toast_requested.connect([this](const std::string& m) { toast(m); }));
+  auto storage_notice = [this] {
+    if (std::string notice = game_->take_storage_notice(); !notice.empty()) toast(notice, STORAGE_NOTICE_HOLD);
+  };
+  game_links_.push_back(game_->storage_failed.connect(storage_notice));
+  storage_notice();  // a failure before the screen came up
   game_links_.push_back(game_->clue_unlocked.connect(
       [this](const std::string& id, const std::string& text) { _on_clue(id, text); }));
 }

@@ -64,16 +64,18 @@ TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   EXPECT_FALSE(parse_options({}).options.seed.has_value());
 }
 
-TEST(SimOptions, NamedDirectoriesMustExist) {
+TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
   testing::TempDir dir;
+  dir.touch("file");
   SimOptions o;
   o.config_dir = dir.path();
-  o.data_dir = dir.path();
-  EXPECT_EQ(check_directories(o), "");
-  o.data_dir = dir.file("nowhere");
-  EXPECT_EQ(check_directories(o), "--data: no such directory: " + dir.file("nowhere"));
+  o.data_dir = dir.file("new/sim");
+  EXPECT_EQ(prepare_directories(o), "");
+  EXPECT_TRUE(is_directory(dir.file("new/sim")));
+  o.data_dir = dir.file("file/sim");  // a file stands in the way
+  EXPECT_EQ(prepare_directories(o), "--data: cannot create the directory " + dir.file("file/sim"));
   o.config_dir = dir.file("gone");
-  EXPECT_NE(check_directories(o).find("--config: no such directory"), std::string::npos);
+  EXPECT_NE(prepare_directories(o).find("--config: no such directory"), std::string::npos);
 }
 
 TEST(SimOptions, HelpNamesEveryOption) {

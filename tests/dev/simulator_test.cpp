@@ -40,6 +40,11 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> endings_of(const std::string& collection) {
+  auto parsed = parse_value(collection);
+  return parsed ? (*parsed)["unlocked_endings"].get<std::vector<std::string>>() : std::vector<std::string>{};
+}
+
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The report without the diagnostics: per batch its title, run lines, tally and means.
@@ -225,13 +230,25 @@ TEST(EndingSimulator, ThePlayersSaveIsThereAgainAfterABatch) {
   EXPECT_EQ(read_file(data.file("cupid_save.json")), R"({"day": 12})");
 }
 
+TEST(EndingSimulator, ANewDataDirectoryIsCreatedAndGetsOnlyTheCollection) {
+  TempDir parent;
+  const std::string data = parent.file("new/sim");
+  const Outcome o = sim({"--runs", "2", "--per", "0", "--seed", "1", "--config", SIM_TOWN_DIR, "--data", data});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto entries = list_directory(data);
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "cupid_progress.json");
+  EXPECT_FALSE(endings_of(*read_file(join_path(data, "cupid_progress.json"))).empty());
+}
+
 TEST(EndingSimulator, BadCommandLinesAreRefusedOnStandardError) {
-  TempDir data;
+  TempDir data({"cupid_save.json"});
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--runs", "-5"},
                                              {"--bogus"},
                                              {"--config", data.file("missing")},
-                                             {"--data", data.file("missing")}}) {
+                                             {"--data", data.file("cupid_save.json/x")}}) {
     const Outcome o = sim(args);
     EXPECT_EQ(o.status, 2) << ::testing::PrintToString(args);
     EXPECT_TRUE(starts_with(o.err, "cupid-sim: ")) << o.err;

@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "core/game_config.h"
 #include "dev/ending_sim/ending_simulator.h"
+#include "dev/ending_sim/private_data_dir.h"
 #include "dev/ending_sim/run_table.h"
-#include "dev/ending_sim/save_keeper.h"
 #include "dev/ending_sim/sim_options.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -13,7 +13,7 @@ namespace cupid::sim {
 
 namespace {
 
-constexpr int CANNOT_WRITE = 1;
+constexpr int FAILED = 1;
 constexpr int BAD_COMMAND_LINE = 2;
 
 int refuse(std::ostream& err, const std::string& message) {
@@ -32,29 +32,21 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     out << usage_text();
     return 0;
   }
-  if (std::string problem = check_directories(o); !problem.empty()) return refuse(err, problem);
+  if (std::string problem = prepare_directories(o); !problem.empty()) return refuse(err, problem);
 
+  const std::string data_dir = o.data_dir.empty() ? default_user_data_dir() : o.data_dir;
+  const PrivateDataDir private_dir(data_dir);
+  if (private_dir.path().empty()) {
+    err << "cupid-sim: cannot make a private directory for the runs in the temporary directory\n";
+    return FAILED;
+  }
   const GameConfig config(o.config_dir.empty() ? default_config_dir() : o.config_dir);
-  Game game(config, o.data_dir.empty() ? default_user_data_dir() : o.data_dir, package_root());
-  SaveKeeper keeper(game.save_path());
+  Game game(config, private_dir.path(), package_root());
   EndingSimulator simulator(game, out, o.seed);
   const std::vector<RunRecord> runs = simulator.run_program(o.runs, o.per);
   out.flush();
-  int status = 0;
-  if (!o.csv_path.empty() && !replace_file_atomically(o.csv_path, run_table_csv(runs))) {
-    err << "cupid-sim: cannot write " << o.csv_path << "\n";
-    status = CANNOT_WRITE;
-  }
-  if (!o.plot_path.empty()) {
-    if (!plot) {
-      err << "cupid-sim: this build cannot draw pictures\n";
-      status = CANNOT_WRITE;
-    } else if (!plot(o.plot_path, runs, config)) {
-      err << "cupid-sim: cannot write " << o.plot_path << "\n";
-      status = CANNOT_WRITE;
-    }
-  }
-  return status;
+#include "dev/ending_sim/private_data_dir.h"
+#include "dev/ending_sim/run_table.h"
 }
 
 }  // namespace cupid::sim

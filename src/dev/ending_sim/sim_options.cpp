@@ -94,12 +94,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::string check_directories(const SimOptions& o) {
+std::string prepare_directories(const SimOptions& o) {
   if (!o.config_dir.empty() && !is_directory(o.config_dir)) {
     return "--config: no such directory: " + o.config_dir;
   }
-  if (!o.data_dir.empty() && !is_directory(o.data_dir)) {
-    return "--data: no such directory: " + o.data_dir;
+  if (!o.data_dir.empty() && !make_directories(o.data_dir)) {
+    return "--data: cannot create the directory " + o.data_dir;
   }
   return "";
 }
@@ -118,7 +118,9 @@ std::string usage_text() {
          "  --data DIR      keep the save and the ending collection in DIR instead of the\n"
          "                  player's data directory (the runs record their endings there, and\n"
          "                  reaching cupid_ending or demon_ending unlocks the hidden ending);\n"
-         "                  a save the player had there is put back when the batch is done\n"
+         "                  DIR is created when missing. The runs play in a private temporary\n"
+         "                  directory: the save and the settings there are never touched, and\n"
+         "                  the collection only gains the batch's new unlocks at the end\n"
          "  --seed N        make the whole batch reproducible: every run's generator and the\n"
          "                  simulator's own coin flips derive from N and the run's position;\n"
          "                  without it every run differs\n"

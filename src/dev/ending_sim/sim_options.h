@@ -33,8 +33,9 @@ struct ParsedOptions {
 // counts as 0; a negative one is an error. "--name=value" works too.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 
-// "" when the directories named on the command line exist, else the complaint.
-std::string check_directories(const SimOptions& options);
+// "" when the content directory exists and the data directory exists or could be created
+// (as the player's own is on the first write), else the complaint.
+std::string prepare_directories(const SimOptions& options);
 
 // The --help text.
 std::string usage_text();

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build test play sim bench clean
+.PHONY: deps build test play sim lint bench sanitize fuzz fuzz-deps clean
 
 deps:
 	@bash tools/deps.sh
@@ -21,8 +21,40 @@ play: build
 sim: build
 	@./$(BUILD)/cupid-sim $(ARGS)
 
+# make lint ARGS="--config DIR"
+lint: build
+	@./$(BUILD)/cupid-lint $(ARGS)
+
 bench: build
 	@find $(BUILD)/bench -type f -executable -name "bench_*" -exec {} \;
 
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and the
+# whole suite run there. Leaks are reported except the lasting caches of system libraries
+# (fontconfig, Cairo, SDL), listed in tools/sanitize/lsan.supp. SDL is kept off EGL: Mesa's
+# drivers are unloaded at exit, and their allocations could not be told apart from ours.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 SDL_VIDEO_EGL_DRIVER=none \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitize: deps
+	@[ -f $(SANITIZE_BUILD)/build.ninja ] || cmake -S . -B $(SANITIZE_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCUPID_SANITIZE=ON
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# One libFuzzer target per loader of untrusted files, built with clang and the sanitizers, each
+# run for FUZZ_SECONDS from a seed corpus made of the packaged files. Findings land in
+# $(FUZZ_BUILD)/findings/<target>/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: fuzz-deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCUPID_FUZZ=ON
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@$(SANITIZE_ENV) bash tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-deps: deps
+	@bash tools/deps.sh --fuzz
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,5 +1,6 @@
 #include "core/action_card.h"
 
+#include "core/safe_int.h"
 #include "platform/text_format.h"
 
 namespace cupid {
@@ -12,7 +13,7 @@ std::shared_ptr<ActionCard> ActionCard::create(const Value& def, int day, int ex
   c->card_type = text_of(def, "type", "牵引");
   c->card_name = text_of(def, "name", "");
   c->acquired_day = day;
-  c->expires_day = day + expire_days;
+  c->expires_day = add_days(day, expire_days);
   return c;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/safe_int.h"
 #include "platform/value.h"
 
 namespace cupid {
@@ -21,7 +22,7 @@ struct ActionCard {
   static std::shared_ptr<ActionCard> create(const Value& def, int day, int expire_days, int seq);
 
   // Days until expiry; 0 or less means it expires at the end of that day.
-  int days_left(int day) const { return expires_day - day; }
+  int days_left(int day) const { return saturating_sub(expires_day, day); }
   bool in_hand() const { return !used && !discarded; }
 };
 

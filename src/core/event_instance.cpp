@@ -1,5 +1,6 @@
 #include "core/event_instance.h"
 
+#include "core/safe_int.h"
 #include "platform/text_format.h"
 
 namespace cupid {
@@ -10,7 +11,7 @@ std::shared_ptr<EventInstance> EventInstance::create(const Value& def, int day, 
   std::string id = member(def, "id").is_null() ? "ev" : text_of(def, "id");
   e->instance_id = fill("%s_%d_%d", {id, std::to_string(day), std::to_string(seq)});
   e->spawn_day = day;
-  e->deadline_day = day + int_of(def, "deadline_days", 2);
+  e->deadline_day = add_days(day, int_of(def, "deadline_days", 2));
   return e;
 }
 

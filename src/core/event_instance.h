@@ -7,6 +7,7 @@
 
 #include "core/action_card.h"
 #include "core/person.h"
+#include "core/safe_int.h"
 #include "platform/value.h"
 
 namespace cupid {
@@ -31,7 +32,7 @@ struct EventInstance {
   std::string def_id() const { return text_of(*def, "id"); }
   std::string title() const { return text_of(*def, "title", "未知事件"); }
   int ap_cost() const { return int_of(*def, "ap_cost", 1); }
-  int remaining_days(int day) const { return deadline_day - day; }
+  int remaining_days(int day) const { return saturating_sub(deadline_day, day); }
   bool is_expired(int day) const { return day >= deadline_day; }
   const Value& required_card_types() const { return list_of(*def, "required_card_types"); }
   const Value& optional_card_types() const { return list_of(*def, "optional_card_types"); }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "core/gender.h"
 #include "platform/files.h"
 
 namespace cupid {
@@ -68,11 +69,11 @@ const std::vector<std::string>& FaceAssets::faces(const char* kind, const char* 
                                                   std::string_view gender,
                                                   const char* female_prefix,
                                                   const char* male_prefix) const {
-  const std::string key = std::string(kind) + "|" + std::string(gender);
+  const bool female = !is_male_gender(gender);
+  const std::string key = std::string(kind) + (female ? "|f" : "|m");
   auto cached = cache_.find(key);
   if (cached != cache_.end()) return cached->second;
 
-  const bool female = gender == "女";
   const std::string_view wanted = female ? female_prefix : male_prefix;
   const std::string_view other = female ? male_prefix : female_prefix;
 

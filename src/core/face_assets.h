@@ -15,7 +15,7 @@ class FaceAssets {
   // package_root holds assets/; returned paths are relative to it ("assets/portraits/NPC_f_1.png").
   explicit FaceAssets(std::string package_root) : root_(std::move(package_root)) {}
 
-  // Townsperson portraits for a gender ("女" female, anything else male), in trailing-number order.
+  // Townsperson portraits for a gender ("男" male, anything else female), in trailing-number order.
   const std::vector<std::string>& npc_faces(std::string_view gender) const;
   // The player's cupid portraits for a gender, in the same order.
   const std::vector<std::string>& cupid_faces(std::string_view gender) const;

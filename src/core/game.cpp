@@ -63,7 +63,7 @@ void Game::_log(const std::string& text, const Value& meta) {
 bool list_has_int(const Value& list, int n) {
   if (!list.is_array()) return false;
   for (const Value& v : list) {
-    if (v.is_number() && to_int(v, n + 1) == n && to_real(v) == n) return true;
+    if (v.is_number() && to_real(v) == n) return true;
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/action_card.h"
@@ -298,7 +299,8 @@ class Game {
   std::string _citizen_state(const PersonPtr& p) const;
   bool _behavior_cond_met(const std::string& name) const;
   void _load_progress();
-  void _save_progress() const;
+  // Writes the collection; a failure is noticed and the write retried at the next save.
+  void _save_progress();
   std::string progress_path() const;
 
   // --- Recruitment.
@@ -321,6 +323,23 @@ class Game {
   void mark_gameinfo_seen();
   std::string save_path() const;
   std::string meta_path() const;
+
+  // --- Storage trouble: a write of the player's files that fails is told to the player once
+  // and retried at every save moment until it succeeds.
+  // Sent when a write fails while the ones before succeeded.
+  Signal<> storage_failed;
+  // The notice of the current failure for the player, or "" once taken: a screen that shows
+  // up after the failure still shows it, and only once.
+  std::string take_storage_notice() { return std::exchange(_storage_notice, std::string()); }
+  bool storage_failing() const { return !_failing_writes.empty(); }
+  // Records the outcome of one write of path (error: the errno of a failure).
+  void _note_storage(bool ok, const std::string& path, int error);
+  // Writes again what failed before: the collection and the meta settings file.
+  void _retry_unsaved();
+  std::set<std::string> _failing_writes;  // paths whose last write failed
+  std::string _storage_notice;
+  bool _progress_unsaved = false;
+  bool _meta_unsaved = false;
 
   // --- Wiring.
   const GameConfig& config() const { return cfg_; }
@@ -350,6 +369,8 @@ class Game {
   void _set_initial_affection(const PersonPtr& newcomer, int low, int high);
   // Both ends of initial_affection_range, 5 and 20 standing in for missing elements.
   std::pair<int, int> _initial_affection_range() const;
+  // One direction's starting affection: drawn from the range, held inside 0..100.
+  int _draw_initial_aff(int low, int high);
 
   const GameConfig& cfg_;
   std::string user_data_dir_;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "platform/text_format.h"
 
 namespace cupid {
@@ -78,9 +79,9 @@ void Game::_try_devoted_clamp(const PersonPtr& p) {
 
 int Game::_scale_love_gain(int v) const {
   if (v <= 0) return v;
-  const double scaled = std::round(v * cfg_.b_real("love_gain_ratio", 1.0));
-  if (!(scaled >= 1.0)) return 1;  // also catches NaN from a broken ratio
-  return scaled >= 2147483647.0 ? 2147483647 : static_cast<int>(scaled);
+  const double product = v * cfg_.b_real("love_gain_ratio", 1.0);
+  if (!(product >= 0.5)) return 1;  // also catches NaN from a broken ratio
+  return round_half_away(product);
 }
 
 std::string Game::_compute_label(const std::string& a, const std::string& b) const {

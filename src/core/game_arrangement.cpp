@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "core/text_table.h"
 #include "platform/text_format.h"
 
@@ -22,11 +23,13 @@ std::string joined_types(const Value& list) {
 }  // namespace
 
 int Game::_fatigue_soft(const Person& p) const {
-  return cfg_.b_int("fatigue.soft", 3) + (p.is_player ? cfg_.b_int("fatigue.player_offset", 2) : 0);
+  return saturating_add(cfg_.b_int("fatigue.soft", 3),
+                        p.is_player ? cfg_.b_int("fatigue.player_offset", 2) : 0);
 }
 
 int Game::_fatigue_hard(const Person& p) const {
-  return cfg_.b_int("fatigue.hard", 5) + (p.is_player ? cfg_.b_int("fatigue.player_offset", 2) : 0);
+  return saturating_add(cfg_.b_int("fatigue.hard", 5),
+                        p.is_player ? cfg_.b_int("fatigue.player_offset", 2) : 0);
 }
 
 std::string Game::_fatigue_reject_text(const Person& p) const {
@@ -78,12 +81,12 @@ bool Game::assignment_is_complete(const EventInstance* ev) const {
 int Game::pending_ap_cost() const {
   int sum = 0;
   for (const auto& ev : active_events) {
-    if (assignment_is_complete(ev.get())) sum += ev->ap_cost();
+    if (assignment_is_complete(ev.get())) sum = saturating_add(sum, ev->ap_cost());
   }
   return sum;
 }
 
-int Game::available_ap() const { return ap - pending_ap_cost(); }
+int Game::available_ap() const { return saturating_sub(ap, pending_ap_cost()); }
 
 EventPtr Game::person_busy_event(const PersonPtr& person) const {
   if (!person) return nullptr;
@@ -133,7 +136,7 @@ std::string Game::try_assign_person(const EventPtr& ev, const PersonPtr& person,
   if (slot <= 1 && _pair_require_straight(def)) {
     const int other = slot == 0 ? 1 : 0;
     if (other < static_cast<int>(ev->assigned.size()) && ev->assigned[other] &&
-        ev->assigned[other]->gender == person->gender) {
+        ev->assigned[other]->same_gender_as(*person)) {
       return NEED_MAN_AND_WOMAN;
     }
   }
@@ -219,7 +222,7 @@ std::string Game::validate_assignment(const EventInstance& ev, const std::vector
     }
   }
   const bool pair_filled = list.size() >= 2 && list[0] && list[1];
-  if (pair_filled && _pair_require_straight(def) && list[0]->gender == list[1]->gender) {
+  if (pair_filled && _pair_require_straight(def) && list[0]->same_gender_as(*list[1])) {
     return NEED_MAN_AND_WOMAN;
   }
   if (pair_filled && bool_of(def, "is_confirm")) {

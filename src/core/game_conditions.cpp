@@ -28,13 +28,13 @@ bool pair_has(const std::string& va, const std::string& vb, bool same_gender,
 bool Game::_pair_has_personality(const PersonPtr& a, const PersonPtr& b, const std::string& pa,
                                  const std::string& pb, bool straight) const {
   if (!a || !b) return false;
-  return pair_has(a->personality, b->personality, a->gender == b->gender, pa, pb, straight);
+  return pair_has(a->personality, b->personality, a->same_gender_as(*b), pa, pb, straight);
 }
 
 bool Game::_pair_has_occupation(const PersonPtr& a, const PersonPtr& b, const std::string& pa,
                                 const std::string& pb, bool straight) const {
   if (!a || !b) return false;
-  return pair_has(a->occupation, b->occupation, a->gender == b->gender, pa, pb, straight);
+  return pair_has(a->occupation, b->occupation, a->same_gender_as(*b), pa, pb, straight);
 }
 
 bool Game::_exists_personality_pair(const std::string& pa, const std::string& pb,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/balance_bounds.h"
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -29,6 +30,7 @@ GameConfig::GameConfig() : GameConfig(default_config_dir()) {}
 
 GameConfig::GameConfig(std::string content_dir) : content_dir_(std::move(content_dir)) {
   balance = _load_json("balance.json", default_balance());
+  clamp_balance_counts(balance, join_path(content_dir_, "balance.json"));
   characters = _load_json("characters.json", Value::object());
   events = _load_json("events.json", object_with_empty_lists({"events", "random_events"}));
   cards = _load_json("cards.json", object_with_empty_lists({"cards"}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/safe_int.h"
 #include "core/text_table.h"
 
 namespace cupid {
@@ -10,7 +11,20 @@ namespace {
 
 const char* const BUILTIN_WEEKDAYS[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
 
-int positive_mod(int a, int m) { return ((a % m) + m) % m; }
+// a mod m in 0..m-1 for m >= 1, in 64 bits so that no day is too far out.
+int positive_mod(long long a, int m) { return static_cast<int>(((a % m) + m) % m); }
+
+// A uniform draw in 1..total by rejection, as Rng::randi_range draws: for totals that fit an
+// int both give the same numbers from the same generator.
+long long draw_1_to(long long total, Rng& rng) {
+  const auto span = static_cast<std::uint64_t>(total);
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  std::uint64_t r;
+  do {
+    r = rng.next_u64();
+  } while (r >= limit);
+  return 1 + static_cast<long long>(r % span);
+}
 
 }  // namespace
 
@@ -39,7 +53,7 @@ void Game::start_day() {
       const Value& order = cfg_.b_array("card_deal_order");
       if (!order.empty()) def = &cfg_.get_card_def(to_text(order[_deal_index % order.size()]));
     }
-    ++_deal_index;
+    saturating_increment(_deal_index);
     if (def != nullptr && !def->empty()) {
       if (CardPtr card = _gain_card(text_of(*def, "id"))) {
         pending_popups.push_back(PopupEntry{.type = "card_notice",
@@ -57,7 +71,7 @@ void Game::start_day() {
 
 void Game::advance_day() {
   if (game_over) return;
-  ++day;
+  saturating_increment(day);
   if (day > total_days()) {
     day = total_days();
     return;
@@ -69,7 +83,7 @@ int Game::total_days() const { return cfg_.b_int("total_days", 30); }
 
 std::string Game::weekday_name(int d) const {
   const Value& names = cfg_.txt_list(texts::WEEKDAY_NAMES.path);
-  const int i = positive_mod(d - 1, 7);
+  const int i = positive_mod(static_cast<long long>(d) - 1, 7);
   // A list shorter than a week would leave days nameless: the built-in names fill the gaps.
   if (i < static_cast<int>(names.size())) return to_text(names[i]);
   return BUILTIN_WEEKDAYS[i];
@@ -78,7 +92,7 @@ std::string Game::weekday_name(int d) const {
 bool Game::is_night(int d) const {
   const int cycle = std::max(1, cfg_.b_int("weekend_night_cycle", 7));
   const int start = std::max(1, cfg_.b_int("weekend_night_start", 5));
-  return positive_mod(d - 1, cycle) >= start;
+  return positive_mod(static_cast<long long>(d) - 1, cycle) >= start;
 }
 
 std::vector<CardPtr> Game::in_hand_cards() const {
@@ -113,10 +127,11 @@ int Game::days_to_next_deal() const {
 const Value& Game::_roll_deal_card() {
   const Value& defs = list_of(cfg_.cards, "cards");
   auto weight = [](const Value& def) { return std::max(1, int_of(def, "deal_weight", 1)); };
+  // Weights go up to INT_MAX each: the total needs 64 bits.
   long long total = 0;
   for (const Value& def : defs) total += weight(def);
   if (defs.empty() || total <= 0) return empty_object();
-  long long r = rng.randi_range(1, static_cast<int>(std::min<long long>(total, INT32_MAX)));
+  long long r = draw_1_to(total, rng);
   for (const Value& def : defs) {
     r -= weight(def);
     if (r <= 0) return def;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "platform/dev_log.h"
 #include "platform/text_format.h"
 
@@ -49,10 +50,10 @@ void Game::_apply_effect(const Value& effect, const EventInstance* ev,
   } else if (type == "CHANGE_LOVE") {
     const int scaled = _scale_love_gain(value);
     _bump_score(love, scaled);
-    result.love += scaled;
+    result.love = saturating_add(result.love, scaled);
   } else if (type == "CHANGE_HATE") {
     _bump_score(hate, value);
-    result.hate += value;
+    result.hate = saturating_add(result.hate, value);
   } else if (type == "CHANGE_POSSESSIVENESS") {
     std::vector<PersonPtr> targets;
     if (text_of(effect, "who", "s0") == "all") {
@@ -61,7 +62,7 @@ void Game::_apply_effect(const Value& effect, const EventInstance* ev,
       targets.push_back(ref("who", "s0"));
     }
     for (const auto& p : targets) {
-      if (p) p->possessiveness = std::clamp(p->possessiveness + value, 0, 100);
+      if (p) p->possessiveness = std::clamp(saturating_add(p->possessiveness, value), 0, 100);
     }
   } else if (type == "SET_RELATIONSHIP") {
     PersonPtr a = ref("a", "s0");
@@ -107,15 +108,15 @@ void Game::_apply_betray_check(const std::vector<PersonPtr>& persons, ExecutionR
     const bool present = std::any_of(persons.begin(), persons.end(),
                                      [&](const PersonPtr& q) { return q && q->id == lover->id; });
     if (present) continue;
-    ++_betray_count;
+    saturating_increment(_betray_count);
     behavior_flags["third_party_hurt"] = true;
     change_aff(lover->id, p->id, -12);
-    lover->possessiveness = std::clamp(lover->possessiveness + 10, 0, 100);
+    lover->possessiveness = std::clamp(saturating_add(lover->possessiveness, 10), 0, 100);
     const int loss = cfg_.b_int("breakup.betray_love_loss", 5);
     _bump_score(hate, 5);
-    _bump_score(love, -loss);
-    result.love -= loss;
-    result.hate += 5;
+    _bump_score(love, saturating_sub(0, loss));
+    result.love = saturating_sub(result.love, loss);
+    result.hate = saturating_add(result.hate, 5);
     const std::string line =
         fill("%s 发现了 %s 的越界，心碎了。（%s 对其好感 -12，占有欲 +10，怨力 +5）",
              {lover->display_name(), p->display_name(), lover->display_name()});
@@ -158,9 +159,9 @@ void Game::_apply_expose(const std::vector<PersonPtr>& persons, ExecutionResult&
   behavior_flags["broke_lovers"] = true;
   const int loss = cfg_.b_int("breakup.expose_love_loss", 8);
   _bump_score(hate, 5);
-  _bump_score(love, -loss);
-  result.love -= loss;
-  result.hate += 5;
+  _bump_score(love, saturating_sub(0, loss));
+  result.love = saturating_sub(result.love, loss);
+  result.hate = saturating_add(result.hate, 5);
   const std::string line =
       fill("%s 和 %s 的关系被当众撕破，彻底破裂。", {x->display_name(), y->display_name()});
   result.lines.push_back(line);

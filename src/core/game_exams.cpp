@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "core/text_table.h"
 #include "platform/text_format.h"
 
@@ -43,7 +44,7 @@ std::vector<PersonPtr> Game::_pick_exam_target() {
 
 int Game::_next_exam_day(int d) const {
   const Value& days = cfg_.b_array("exam_days");
-  if (days.empty()) return d + 6;
+  if (days.empty()) return add_days(d, 6);
   for (const Value& v : days) {
     if (to_int(v) >= d) return to_int(v);
   }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "core/text_table.h"
 #include "platform/text_format.h"
 
@@ -14,10 +15,20 @@ bool is_discounted_type(const std::string& type) {
 
 // value × factor, halves away from zero, never rounded to nothing.
 int discounted(int value, double factor) {
-  const double scaled = std::round(value * factor);
-  if (value > 0) return std::max(1, static_cast<int>(scaled));
-  if (value < 0) return std::min(-1, static_cast<int>(scaled));
+  const int scaled = round_half_away(value * factor);
+  if (value > 0) return std::max(1, scaled);
+  if (value < 0) return std::min(-1, scaled);
   return 0;
+}
+
+// The outcome lines for the card placed: its own list when the content writes one (a card can
+// reverse what happens), otherwise the shared `success_texts`.
+const Value& success_texts_for(const Value& def, const CardPtr& card) {
+  if (card) {
+    const Value& by_card = member(dict_of(def, "success_texts_by_card"), card->card_type);
+    if (by_card.is_array() && !by_card.empty()) return by_card;
+  }
+  return list_of(def, "success_texts");
 }
 
 }  // namespace
@@ -36,7 +47,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
   const std::vector<PersonPtr> persons = ev->assigned;
   const CardPtr card = ev->assigned_card;
 
-  ap -= ev->ap_cost();
+  ap = saturating_sub(ap, ev->ap_cost());
   ev->status = "resolved";
   if (card) {
     card->used = true;
@@ -47,7 +58,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
   std::vector<std::string> tired;
   for (const auto& p : persons) {
     if (!p) continue;
-    p->fatigue += cfg_.b_int("fatigue.per_event", 1);
+    p->fatigue = saturating_add(p->fatigue, cfg_.b_int("fatigue.per_event", 1));
     _today_participants.insert(p->id);
     if (p->fatigue < _fatigue_soft(*p)) continue;
     factor = cfg_.b_real("fatigue.soft_mult", 0.7);
@@ -87,7 +98,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
     for (size_t j = i + 1; j < persons.size(); ++j) _refresh_pair(persons[i], persons[j]);
   }
 
-  const Value& variants = list_of(def, "success_texts");
+  const Value& variants = success_texts_for(def, card);
   std::string success = variants.empty()
                             ? text_of(def, "success_text")
                             : to_text(variants[rng.randi_range(0, static_cast<int>(variants.size()) - 1)]);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/safe_int.h"
+
 namespace cupid {
 
 namespace {
@@ -49,6 +51,11 @@ std::pair<int, int> Game::_initial_affection_range() const {
   return {low, high};
 }
 
+int Game::_draw_initial_aff(int low, int high) {
+  // The range is the designer's; affection itself never leaves 0..100.
+  return std::clamp(rng.randi_range(low, high), 0, 100);
+}
+
 void Game::new_game(const std::string& player_gender, int look_index) {
   _reset_run_state();
   rng.seed_with(seed_source ? seed_source() : 0);
@@ -89,8 +96,8 @@ void Game::new_game(const std::string& player_gender, int look_index) {
   auto [low, high] = _initial_affection_range();
   for (size_t i = 0; i < persons.size(); ++i) {
     for (size_t j = i + 1; j < persons.size(); ++j) {
-      _aff[_akey(persons[i]->id, persons[j]->id)] = rng.randi_range(low, high);
-      _aff[_akey(persons[j]->id, persons[i]->id)] = rng.randi_range(low, high);
+      _aff[_akey(persons[i]->id, persons[j]->id)] = _draw_initial_aff(low, high);
+      _aff[_akey(persons[j]->id, persons[i]->id)] = _draw_initial_aff(low, high);
     }
   }
 
@@ -123,7 +130,7 @@ void Game::_roll_npc_identity(Value& entry) {
 
   const std::string gender = text_of(entry, "gender", "女");
   const Value& pool = dict_of(cfg_.characters, "name_pool");
-  const std::string key = gender == "男" ? "male" : "female";
+  const std::string key = is_male_gender(gender) ? "male" : "female";
   const Value& surnames = list_of(pool, "surname");
   const Value& singles = list_of(pool, key + "_single");
   const Value& doubles = member(pool, key + "_double").is_null() ? list_of(pool, key)
@@ -154,7 +161,7 @@ void Game::_roll_npc_identity(Value& entry) {
 std::string Game::_take_npc_face(const std::string& gender) {
   const auto& all = faces_.npc_faces(gender);
   if (all.empty()) return "";
-  const std::string key = gender == "男" ? "男" : "女";
+  const std::string key = is_male_gender(gender) ? "男" : "女";
   auto queue = _face_pools.find(key);
   if (queue == _face_pools.end()) {
     std::vector<std::string> fresh = all;
@@ -174,7 +181,7 @@ std::string Game::_take_npc_face(const std::string& gender) {
 CardPtr Game::_gain_card(const std::string& card_id) {
   const Value& def = cfg_.get_card_def(card_id);
   if (def.empty()) return nullptr;
-  ++_card_seq;
+  saturating_increment(_card_seq);
   auto card = ActionCard::create(def, day, cfg_.b_int("card_expire_days", 6), _card_seq);
   hand.push_back(card);
   hand_changed.emit();

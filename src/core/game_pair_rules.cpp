@@ -18,7 +18,7 @@ std::string whole(double v) {
 std::string Game::_pair_rule_error(const PersonPtr& a, const PersonPtr& b,
                                    const Value& rules) const {
   if (!a || !b || !rules.is_object()) return "";
-  if (bool_of(rules, "opposite_gender") && a->gender == b->gender) return "此事件要求异性参与";
+  if (bool_of(rules, "opposite_gender") && a->same_gender_as(*b)) return "此事件要求异性参与";
   if (bool_of(rules, "not_lovers") && pair_label(a->id, b->id) == "恋人") {
     return "你们已经是恋人，此事件只适用于还没确认关系的两人";
   }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "platform/text_format.h"
 
 namespace cupid {
@@ -28,9 +29,9 @@ RiskTiers Game::risk_tiers(const Value& effects, const Value& def) const {
     const std::string type = text_of(e, "type");
     const int value = int_of(e, "value");
     if (type == "CHANGE_AFFECTION" || type == "CHANGE_AFFECTION_EACH" || type == "CHANGE_LOVE") {
-      emotion += value;
+      emotion = saturating_add(emotion, value);
     } else if (type == "CHANGE_HATE") {
-      hate_sum += value;
+      hate_sum = saturating_add(hate_sum, value);
     } else if (type == "CHANGE_POSSESSIVENESS" && value >= 5) {
       r.possess_risk = true;
     } else if (type == "BETRAY_CHECK") {
@@ -67,14 +68,14 @@ std::string Game::summarize_effects(const Value& effects) {
       if (it == directions.end()) {
         directions.push_back({dir, value});
       } else {
-        it->second += value;
+        it->second = saturating_add(it->second, value);
       }
     } else if (type == "CHANGE_AFFECTION_EACH") {
-      each += value;
+      each = saturating_add(each, value);
     } else if (type == "CHANGE_LOVE") {
-      love_sum += value;
+      love_sum = saturating_add(love_sum, value);
     } else if (type == "CHANGE_HATE") {
-      hate_sum += value;
+      hate_sum = saturating_add(hate_sum, value);
     } else if (type == "BETRAY_CHECK") {
       specials.push_back("第三方结算");
     } else if (type == "UNLOCK_CLUE") {

@@ -44,8 +44,8 @@ void Game::skip_join() { _join_offer.clear(); }
 void Game::_set_initial_affection(const PersonPtr& newcomer, int low, int high) {
   for (const auto& other : persons) {
     if (other == newcomer) continue;
-    _aff[_akey(newcomer->id, other->id)] = rng.randi_range(low, high);
-    _aff[_akey(other->id, newcomer->id)] = rng.randi_range(low, high);
+    _aff[_akey(newcomer->id, other->id)] = _draw_initial_aff(low, high);
+    _aff[_akey(other->id, newcomer->id)] = _draw_initial_aff(low, high);
   }
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/game.h"
 #include "platform/dev_log.h"
@@ -9,6 +11,17 @@
 namespace cupid {
 
 namespace {
+
+// A save is untrusted: its days and counters are kept where the rules' arithmetic on them
+// (a deadline after a day, the next sequence number) cannot overflow.
+constexpr int DAY_LIMIT = 100000;
+constexpr int COUNT_LIMIT = 1000000;
+int day_of(const Value& d, std::string_view key, int fallback) {
+  return std::clamp(int_of(d, key, fallback), -DAY_LIMIT, DAY_LIMIT);
+}
+int count_of(const Value& d, std::string_view key, int fallback) {
+  return std::clamp(int_of(d, key, fallback), 0, COUNT_LIMIT);
+}
 
 Value optional_bool(const std::optional<bool>& v) { return v.has_value() ? Value(*v) : Value(); }
 
@@ -26,8 +39,8 @@ Value exam_to_dict(const ExamRecord& e) {
 
 ExamPtr exam_from_dict(const Value& d) {
   auto e = std::make_shared<ExamRecord>();
-  e->announce_day = int_of(d, "announce_day");
-  e->exam_day = int_of(d, "exam_day");
+  e->announce_day = day_of(d, "announce_day", 0);
+  e->exam_day = day_of(d, "exam_day", 0);
   e->a_id = text_of(d, "a_id");
   e->b_id = text_of(d, "b_id");
   e->snapshot = text_of(d, "snapshot");
@@ -62,7 +75,44 @@ void for_each_member(const Value& d, Fn fn) {
   for (auto it = d.begin(); it != d.end(); ++it) fn(it.key(), *it);
 }
 
+// What the player reads when a file of theirs cannot be written: the cause in plain words
+// and the place, so they can make room or fix the directory.
+std::string storage_notice(int error, const std::string& dir, const std::string& path) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return fill("无法保存进度：磁盘空间不足\n%s", {dir});
+    case ENOTDIR:
+      return fill("无法保存进度：存档目录被同名文件占用\n%s", {dir});
+    case EISDIR:
+      return fill("无法保存进度：存档位置被同名文件夹占用\n%s", {path});
+    default:
+      return fill("无法保存进度：存档目录不可写\n%s", {dir});
+  }
+}
+
 }  // namespace
+
+void Game::_note_storage(bool ok, const std::string& path, int error) {
+  if (ok) {
+    _failing_writes.erase(path);
+    if (_failing_writes.empty()) _storage_notice.clear();
+    return;
+  }
+  // Told once while any file keeps failing; each save moment tries again.
+  const bool first = _failing_writes.empty();
+  if (!_failing_writes.insert(path).second) return;
+  devlog::warning(fill("无法写入 %s（%s）", {path, std::strerror(error)}));
+  if (!first) return;
+  _storage_notice = storage_notice(error, user_data_dir_, path);
+  storage_failed.emit();
+}
+
+void Game::_retry_unsaved() {
+  if (_progress_unsaved) _save_progress();
+  if (_meta_unsaved) mark_gameinfo_seen();
+}
 
 std::string Game::save_path() const { return join_path(user_data_dir_, SAVE_PATH); }
 std::string Game::meta_path() const { return join_path(user_data_dir_, META_PATH); }
@@ -82,6 +132,7 @@ Value Game::_person_to_dict(const Person& p) {
 }
 
 bool Game::save_game() {
+  _retry_unsaved();
   if (game_over) return false;
   Value out = Value::object();
   out["version"] = 1;
@@ -175,7 +226,10 @@ bool Game::save_game() {
     devlog::error("存档序列化失败，已跳过本次保存（保留旧存档）");
     return false;
   }
-  return replace_file_atomically(save_path(), text);
+  int error = 0;
+  const bool ok = replace_file_atomically(save_path(), text, &error);
+  _note_storage(ok, save_path(), error);
+  return ok;
 }
 
 bool Game::load_game() {
@@ -200,10 +254,11 @@ bool Game::load_game() {
 
   persons = std::move(roster);
   player = me;
-  day = int_of(save, "day", 1);
-  ap = int_of(save, "ap", 3);
-  love = std::max(0, int_of(save, "love", 0));
-  hate = std::max(0, int_of(save, "hate", 0));
+  // Any day may stand in a save; outside the run it is held to the first or the last day.
+  day = std::clamp(int_of(save, "day", 1), 1, std::clamp(total_days(), 1, DAY_LIMIT));
+  ap = count_of(save, "ap", 3);
+  love = count_of(save, "love", 0);
+  hate = count_of(save, "hate", 0);
 
   _aff.clear();
   for_each_member(dict_of(save, "aff"), [this](const std::string& key, const Value& v) {
@@ -226,10 +281,10 @@ bool Game::load_game() {
   for (const Value& d : list_of(save, "hand")) {
     const Value& def = cfg_.get_card_def(text_of(d, "def_id"));
     if (def.empty()) continue;  // the content lost this card
-    CardPtr card = ActionCard::create(def, int_of(d, "acquired_day", day),
+    CardPtr card = ActionCard::create(def, day_of(d, "acquired_day", day),
                                       cfg_.b_int("card_expire_days", 6), 0);
     card->uid = text_of(d, "uid", card->uid);
-    card->expires_day = int_of(d, "expires_day", card->expires_day);
+    card->expires_day = day_of(d, "expires_day", card->expires_day);
     hand.push_back(card);
   }
 
@@ -237,8 +292,8 @@ bool Game::load_game() {
   for (const Value& d : list_of(save, "events")) {
     const Value& def = cfg_.get_event_def(text_of(d, "def_id"));
     if (def.empty()) continue;  // the content lost this event
-    EventPtr ev = EventInstance::create(def, int_of(d, "spawn_day", day), 0);
-    ev->deadline_day = int_of(d, "deadline_day", ev->deadline_day);
+    EventPtr ev = EventInstance::create(def, day_of(d, "spawn_day", day), 0);
+    ev->deadline_day = day_of(d, "deadline_day", ev->deadline_day);
     for (const Value& id : list_of(d, "bound_ids")) ev->bound_ids.push_back(to_text(id));
     ev->occ_lock = locks_from_dict(member(d, "occ_lock"));
     ev->per_lock = locks_from_dict(member(d, "per_lock"));
@@ -282,14 +337,14 @@ bool Game::load_game() {
     if (entry.is_object()) _join_offer.push_back(std::make_shared<Value>(entry));
   }
 
-  _deal_index = int_of(save, "deal_index", 0);
-  _card_seq = int_of(save, "card_seq", 0);
-  _inst_seq = int_of(save, "inst_seq", 0);
-  _betray_count = int_of(save, "betray", 0);
+  _deal_index = count_of(save, "deal_index", 0);
+  _card_seq = count_of(save, "card_seq", 0);
+  _inst_seq = count_of(save, "inst_seq", 0);
+  _betray_count = count_of(save, "betray", 0);
   _face_pools.clear();
   _def_cooldown.clear();
   for_each_member(dict_of(save, "def_cooldown"), [this](const std::string& id, const Value& v) {
-    if (v.is_number()) _def_cooldown[id] = to_int(v);
+    if (v.is_number()) _def_cooldown[id] = std::clamp(to_int(v), -DAY_LIMIT, DAY_LIMIT);
   });
   completed_defs.clear();
   for_each_member(dict_of(save, "completed_defs"), [this](const std::string& id, const Value& v) {
@@ -309,9 +364,9 @@ bool Game::load_game() {
       pending_popups.push_back(PopupEntry{.type = type,
                                           .card_name = text_of(p, "card_name"),
                                           .card_type = text_of(p, "card_type"),
-                                          .expires_day = int_of(p, "expires_day")});
+                                          .expires_day = day_of(p, "expires_day", 0)});
     } else if (type == "exam_deal") {
-      const int exam_day = int_of(p, "exam_day", -1);
+      const int exam_day = day_of(p, "exam_day", -1);
       for (const auto& e : exams) {
         if (e->exam_day == exam_day) {
           pending_popups.push_back(PopupEntry{.type = type, .exam = e});
@@ -328,9 +383,19 @@ bool Game::load_game() {
   return true;
 }
 
-bool Game::has_save() const { return file_exists(save_path()); }
+// Only a file can be continued: a directory in its place is not a run.
+bool Game::has_save() const { return is_regular_file(save_path()); }
 
-void Game::delete_save() { delete_file(save_path()); }
+void Game::delete_save() {
+  const std::string path = save_path();
+  if (is_directory(path)) return;  // never remove a folder of the player's
+  if (delete_file(path)) {
+    _note_storage(true, path, 0);
+    return;
+  }
+  // A save that stays would be offered again as a run that has ended.
+  _note_storage(false, path, EACCES);
+}
 
 bool Game::has_seen_gameinfo() const {
   SettingsFile meta;
@@ -342,7 +407,10 @@ void Game::mark_gameinfo_seen() {
   SettingsFile meta;
   meta.load(meta_path());  // the player's settings live in the same file and stay
   meta.set_bool("meta", "gameinfo_seen", true);
-  meta.save(meta_path());
+  int error = 0;
+  const bool ok = meta.save(meta_path(), &error);
+  _meta_unsaved = !ok;
+  _note_storage(ok, meta_path(), error);
 }
 
 }  // namespace cupid

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/safe_int.h"
 
 namespace cupid {
 
@@ -195,7 +196,7 @@ void Game::_mark_def_cooldown(const std::string& def_id) {
   if (length <= 0) {
     _def_cooldown.erase(def_id);
   } else {
-    _def_cooldown[def_id] = day + length;
+    _def_cooldown[def_id] = add_days(day, length);
   }
 }
 
@@ -299,9 +300,9 @@ EventPtr Game::_spawn_instance(const Value& def, int forced_deadline) {
     bound = _find_bound_pair(mode);
     if (bound.empty()) return nullptr;
   }
-  ++_inst_seq;
+  saturating_increment(_inst_seq);
   EventPtr ev = EventInstance::create(def, day, _inst_seq);
-  if (forced_deadline > 0) ev->deadline_day = day + forced_deadline;
+  if (forced_deadline > 0) ev->deadline_day = add_days(day, forced_deadline);
   for (const auto& p : bound) ev->bound_ids.push_back(p->id);
   ev->occ_lock = _assign_occ_lock(def);
   ev->per_lock = _assign_per_lock(def);

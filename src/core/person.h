@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/gender.h"
 #include "platform/value.h"
 
 namespace cupid {
@@ -25,7 +26,9 @@ struct Person {
 
   // "你" for the player, otherwise the name: every on-screen mention uses it.
   std::string display_name() const { return is_player ? "你" : char_name; }
-  bool is_male() const { return gender == "男"; }
+  bool is_male() const { return is_male_gender(gender); }
+  // Whether two persons are of one gender by the game's rule (not by the raw texts).
+  bool same_gender_as(const Person& other) const { return is_male() == other.is_male(); }
   bool has_flag(const std::string& flag) const { return bool_of(flags, flag); }
 };
 

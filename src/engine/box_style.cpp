@@ -21,10 +21,15 @@ BoxStyle BoxStyle::nine_patch(std::shared_ptr<Image> texture, const Edges& patch
   return s;
 }
 
+double BoxStyle::drawn_shadow_size() const {
+  if (kind != Kind::flat || shadow_color.a <= 0 || !(shadow_size > 0)) return 0;
+  return std::min(shadow_size, MAX_SHADOW_SIZE);
+}
+
 Rect BoxStyle::extent(const Rect& r) const {
-  if (kind != Kind::flat || shadow_size <= 0 || shadow_color.a <= 0) return r;
-  const Rect shadow = Rect{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h}.grown(
-      shadow_size, shadow_size, shadow_size, shadow_size);
+  const double size = drawn_shadow_size();
+  if (size <= 0) return r;
+  const Rect shadow = Rect{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h}.grown(size, size, size, size);
   return r.united(shadow);
 }
 
@@ -34,12 +39,12 @@ void BoxStyle::paint(Painter& p, const Rect& r) const {
     return;
   }
   if (kind != Kind::flat) return;
-  if (shadow_size > 0 && shadow_color.a > 0) {
+  if (const double size = drawn_shadow_size(); size > 0) {
     // A soft shadow from rings that fade outward.
-    const int rings = std::max(1, int(std::ceil(shadow_size)));
+    const int rings = std::max(1, int(std::ceil(size)));
     const Rect base{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h};
     for (int i = rings; i >= 1; --i) {
-      const double g = shadow_size * i / rings;
+      const double g = size * i / rings;
       double k[4];
       for (int c = 0; c < 4; ++c) k[c] = radii[c] + g;
       const double falloff = 1.0 - double(i) / (rings + 1);

@@ -21,7 +21,9 @@ struct BoxStyle {
   Edges border;
   Color border_color = Color::transparent();
   Color shadow_color = Color::transparent();
-  double shadow_size = 0;
+  double shadow_size = 0;  // drawn up to MAX_SHADOW_SIZE
+  // Each pixel of shadow is one ring to fill: far larger shadows would stall the painting.
+  static constexpr double MAX_SHADOW_SIZE = 100;
   Vec2 shadow_offset;
 
   // Nine-patch picture.
@@ -42,6 +44,8 @@ struct BoxStyle {
     border = {width, width, width, width};
     border_color = c;
   }
+  // The shadow as drawn: 0 when none, at most MAX_SHADOW_SIZE.
+  double drawn_shadow_size() const;
   // Where the drawing of a box of rectangle r reaches (the shadow can leave it).
   Rect extent(const Rect& r) const;
   void paint(Painter& p, const Rect& r) const;

@@ -13,6 +13,15 @@
 namespace cupid {
 
 namespace {
+// Pango counts in 1/1024 px in an int, and texts and layouts may ask for anything: sizes,
+// spacing and widths are bounded before they are scaled.
+constexpr double MAX_FONT_PX = 1000;
+constexpr double MAX_SPACING_PX = 1000;
+constexpr double MAX_WIDTH_PX = 1e6;
+
+double bounded(double px, double low, double high) { return std::isnan(px) ? low : std::clamp(px, low, high); }
+int pango_units(double px, double low, double high) { return int(bounded(px, low, high) * PANGO_SCALE); }
+
 // One context for all measuring. Metrics are not hinted, so a text breaks into the same lines
 // whatever the scale it is later painted at.
 PangoContext* measuring_context() {
@@ -143,7 +152,7 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
   PangoFontDescription* desc = pango_font_description_from_string(
       (family_.empty() ? default_font_family() : family_).c_str());
   const double floor = min_font_size();
-  pango_font_description_set_absolute_size(desc, effective_font_size() * PANGO_SCALE);
+  pango_font_description_set_absolute_size(desc, std::min(effective_font_size(), MAX_FONT_PX) * PANGO_SCALE);
   pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight_));
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
@@ -160,7 +169,7 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
       case MarkupSpan::Kind::underline: a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); break;
       case MarkupSpan::Kind::strike: a = pango_attr_strikethrough_new(TRUE); break;
       case MarkupSpan::Kind::font_size:
-        a = pango_attr_size_new_absolute(int(std::max(s.size, floor) * PANGO_SCALE));
+        a = pango_attr_size_new_absolute(pango_units(std::max(s.size, floor), 1, MAX_FONT_PX));
         break;
     }
     a->start_index = static_cast<guint>(s.start);
@@ -185,9 +194,9 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
   pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);
 
-  pango_layout_set_spacing(layout, int(line_spacing_ * PANGO_SCALE));
+  pango_layout_set_spacing(layout, pango_units(line_spacing_, -MAX_SPACING_PX, MAX_SPACING_PX));
   if (wrap_ == Wrap::word && width > 0) {
-    pango_layout_set_width(layout, int(width * PANGO_SCALE));
+    pango_layout_set_width(layout, pango_units(width, 1, MAX_WIDTH_PX));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, h_align_ == HAlign::left     ? PANGO_ALIGN_LEFT
                                        : h_align_ == HAlign::center ? PANGO_ALIGN_CENTER
@@ -270,7 +279,7 @@ std::vector<std::string> Label::lines(double width) const {
 Vec2 Label::content_minimum_size() const {
   if (plain_.empty()) {
     // An empty label keeps one line's height so rows do not jump when text arrives.
-    return {0, std::ceil(effective_font_size() * 1.2)};
+    return {0, std::ceil(std::min(effective_font_size(), MAX_FONT_PX) * 1.2)};
   }
   if (wrap_ == Wrap::none) return measure(-1);
   // A wrapping label takes any width; its height follows the width it was given.

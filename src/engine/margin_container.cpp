@@ -1,6 +1,7 @@
 #include "engine/margin_container.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/property_reader.h"
 
@@ -16,7 +17,10 @@ Vec2 inset_minimum_size(const std::vector<Widget*>& children, const Edges& m) {
 }
 
 void MarginContainer::set_margins(const Edges& m) {
-  margins_ = m;
+  // Far beyond any screen; keeps sums and differences of margins well inside the numbers.
+  static constexpr double LIMIT = 100000;
+  auto bounded = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -LIMIT, LIMIT); };
+  margins_ = Edges{bounded(m.left), bounded(m.top), bounded(m.right), bounded(m.bottom)};
   queue_layout();
 }
 

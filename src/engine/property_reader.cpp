@@ -173,6 +173,16 @@ bool PropertyReader::image(const Value& v, std::shared_ptr<Image>& out) const {
   return true;
 }
 
+bool PropertyReader::shadow_size(const Value& v, double& out) const {
+  if (!number(v, out)) return false;
+  if (out > BoxStyle::MAX_SHADOW_SIZE) {
+    devlog::warning(fill("layout %s: widget %s, property %s: shadow_size %s is drawn as %s, its largest", {
+        layout_, widget_, key_, dump_value(v), dump_value(Value(BoxStyle::MAX_SHADOW_SIZE))}));
+    out = BoxStyle::MAX_SHADOW_SIZE;
+  }
+  return true;
+}
+
 bool PropertyReader::box_style(const Value& v, BoxStyle& out) const {
   if (!v.is_object()) {
     report("expected a box style dictionary");
@@ -186,7 +196,7 @@ bool PropertyReader::box_style(const Value& v, BoxStyle& out) const {
     else if (key == "border_width") edges(item, s.border);
     else if (key == "border_color") color(item, s.border_color);
     else if (key == "shadow_color") color(item, s.shadow_color);
-    else if (key == "shadow_size") number(item, s.shadow_size);
+    else if (key == "shadow_size") shadow_size(item, s.shadow_size);
     else if (key == "shadow_offset") pair(item, s.shadow_offset);
     else if (key == "texture") image(item, s.texture);
     else if (key == "patch") edges(item, s.patch);

@@ -55,6 +55,8 @@ class PropertyReader {
   // A packaged image path; a missing picture gives nullptr without a report (missing images
   // are silent).
   bool image(const Value& v, std::shared_ptr<Image>& out) const;
+  // A shadow size; one beyond BoxStyle::MAX_SHADOW_SIZE is brought to it with a warning.
+  bool shadow_size(const Value& v, double& out) const;
   // A box style dictionary (see BoxStyle).
   bool box_style(const Value& v, BoxStyle& out) const;
 

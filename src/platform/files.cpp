@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,23 +52,89 @@ void sync_directory(const fs::path& dir) {
 
 }  // namespace
 
-bool replace_file_atomically(const std::string& path, std::string_view content) {
+std::string temporary_file_for(const std::string& path, long pid) {
+  return path + ".tmp." + std::to_string(pid);
+}
+
+namespace {
+
+// Creates dir and its parents; the errno of the failure otherwise.
+int prepare_directory(const fs::path& dir) {
+  if (dir.empty()) return 0;
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return 0;
+  // A file on the way (the directory itself or one of its parents) is the common mistake.
+  for (fs::path p = dir; !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+    if (fs::exists(p, ec) && !fs::is_directory(p, ec)) return ENOTDIR;
+  }
+  fs::create_directories(dir, ec);
+  std::error_code check;
+  if (fs::is_directory(dir, check)) return 0;
+  return ec ? ec.value() : EIO;
+}
+
+}  // namespace
+
+bool replace_file_atomically(const std::string& path, std::string_view content, int* error) {
   const fs::path target(path);
   const fs::path dir = target.parent_path();
-  if (!dir.empty() && !make_directories(dir.string())) return false;
-
-  std::string tmp = path + ".tmp." + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
+  int failure = prepare_directory(dir);
+  if (failure == 0) {
+    const std::string tmp = temporary_file_for(path, ::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      failure = errno;
+    } else {
+      if (!write_all(fd, content) || ::fsync(fd) != 0) failure = errno;
+      if (::close(fd) != 0 && failure == 0) failure = errno;
+      if (failure == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno;
+      if (failure != 0) ::unlink(tmp.c_str());
+    }
+  }
+  if (failure != 0) {
+    if (error != nullptr) *error = failure;
     return false;
   }
   sync_directory(dir);
   return true;
+}
+
+namespace {
+
+// The process id a temporary of name ends with, or 0 when entry is no temporary of name.
+long temporary_pid(std::string_view entry, std::string_view name) {
+  const std::string_view infix = ".tmp.";
+  if (entry.size() <= name.size() + infix.size() || entry.substr(0, name.size()) != name ||
+      entry.substr(name.size(), infix.size()) != infix) {
+    return 0;
+  }
+  const std::string_view digits = entry.substr(name.size() + infix.size());
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  return std::stol(std::string(digits));
+}
+
+}  // namespace
+
+bool process_alive(long pid) {
+  if (pid <= 0) return false;
+  if (pid == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+int remove_orphaned_temporaries(const std::string& dir, const std::vector<std::string>& names) {
+  auto entries = list_directory(dir);
+  if (!entries) return 0;
+  int removed = 0;
+  for (const DirEntry& entry : *entries) {
+    if (entry.is_directory) continue;
+    for (const std::string& name : names) {
+      const long pid = temporary_pid(entry.name, name);
+      if (pid > 0 && !process_alive(pid) && ::unlink(join_path(dir, entry.name).c_str()) == 0) {
+        ++removed;
+      }
+    }
+  }
+  return removed;
 }
 
 bool file_exists(const std::string& path) {
@@ -78,6 +145,11 @@ bool file_exists(const std::string& path) {
 bool is_directory(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+bool is_regular_file(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
 }
 
 bool delete_file(const std::string& path) {

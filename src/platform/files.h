@@ -12,11 +12,24 @@ std::optional<std::string> read_file(const std::string& path);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
 // target, so a crash or a full disk never leaves a half-written file. Creates missing parent
-// directories. False (and the old file untouched) on any failure.
-bool replace_file_atomically(const std::string& path, std::string_view content);
+// directories. False (and the old file untouched) on any failure; error then receives the
+// errno of the step that failed (ENOTDIR when a file stands where a directory should be).
+bool replace_file_atomically(const std::string& path, std::string_view content,
+                             int* error = nullptr);
+
+// The temporary file replace_file_atomically writes for path in process pid.
+std::string temporary_file_for(const std::string& path, long pid);
+
+// True while a process of that id runs (this one included).
+bool process_alive(long pid);
+
+// Removes, in dir, the temporary files of the given file names whose writing process is gone
+// (a write killed midway leaves one). Returns how many were removed.
+int remove_orphaned_temporaries(const std::string& dir, const std::vector<std::string>& names);
 
 bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
+bool is_regular_file(const std::string& path);
 // True when the file is gone afterwards (including when it never existed).
 bool delete_file(const std::string& path);
 

@@ -73,11 +73,11 @@ void SettingsFile::set_string(const std::string& section, const std::string& key
   g_key_file_set_string(impl_->file, section.c_str(), key.c_str(), value.c_str());
 }
 
-bool SettingsFile::save(const std::string& path) const {
+bool SettingsFile::save(const std::string& path, int* error) const {
   gsize length = 0;
   gchar* data = g_key_file_to_data(impl_->file, &length, nullptr);
   if (data == nullptr) return false;
-  const bool ok = replace_file_atomically(path, std::string_view(data, length));
+  const bool ok = replace_file_atomically(path, std::string_view(data, length), error);
   g_free(data);
   return ok;
 }

@@ -23,8 +23,9 @@ class SettingsFile {
   // The value as text; the fallback when absent.
   std::string get_string(const std::string& section, const std::string& key, const std::string& fallback) const;
   void set_string(const std::string& section, const std::string& key, const std::string& value);
-  // Replaces the file atomically; false when it could not be written.
-  bool save(const std::string& path) const;
+  // Replaces the file atomically; false when it could not be written (error as for
+  // replace_file_atomically).
+  bool save(const std::string& path, int* error = nullptr) const;
 
  private:
   struct Impl;

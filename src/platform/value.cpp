@@ -3,17 +3,78 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace cupid {
 
+namespace {
+
+// Builds the tree from the parser's events. nlohmann's own builder with a callback (the way
+// to limit depth) scans a container's entries each time a child ends: quadratic for a list of
+// many dictionaries. This one only appends, and the dictionaries' index finds repeated keys.
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(Value& root) : root_(root) {}
+
+  bool null() { return put(Value()); }
+  bool boolean(bool b) { return put(Value(b)); }
+  bool number_integer(Value::number_integer_t n) { return put(Value(n)); }
+  bool number_unsigned(Value::number_unsigned_t n) { return put(Value(n)); }
+  bool number_float(Value::number_float_t d, const Value::string_t&) { return put(Value(d)); }
+  bool string(Value::string_t& s) { return put(Value(std::move(s))); }
+  bool binary(Value::binary_t& b) { return put(Value::binary(std::move(b))); }
+  bool start_object(std::size_t) { return open(Value::object()); }
+  bool start_array(std::size_t) { return open(Value::array()); }
+  bool key(Value::string_t& k) {
+    slot_ = &open_.back()->get_ref<Value::object_t&>()[std::move(k)];
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  // Where the next value goes: the root, the end of the open list, or the slot of the last key.
+  Value* place(Value&& v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.get_ref<Value::array_t&>().push_back(std::move(v));
+      return &parent.get_ref<Value::array_t&>().back();
+    }
+    *slot_ = std::move(v);
+    return slot_;
+  }
+  bool put(Value&& v) {
+    place(std::move(v));
+    return true;
+  }
+  bool open(Value&& container) {
+    if (open_.size() >= static_cast<size_t>(MAX_VALUE_DEPTH)) return false;
+    open_.push_back(place(std::move(container)));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Value& root_;
+  std::vector<Value*> open_;  // the containers being filled, outermost first
+  Value* slot_ = nullptr;
+};
+
+}  // namespace
+
 std::optional<Value> parse_value(std::string_view text) {
-  bool too_deep = false;
-  auto guard = [&too_deep](int depth, Value::parse_event_t, Value&) {
-    if (depth > MAX_VALUE_DEPTH) too_deep = true;
-    return !too_deep;
-  };
-  Value parsed = Value::parse(text.begin(), text.end(), guard, /*allow_exceptions=*/false);
-  if (too_deep || parsed.is_discarded()) return std::nullopt;
+  Value parsed;
+  TreeBuilder builder(parsed);
+  if (!Value::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
   return parsed;
 }
 

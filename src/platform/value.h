@@ -6,14 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/value_object.h"
+
 namespace cupid {
 
-using Value = nlohmann::ordered_json;
+// nlohmann's JSON with insertion-ordered dictionaries that are indexed once they grow.
+using Value = nlohmann::basic_json<IndexedObject>;
 
-// Deepest nesting a content or save file may have; deeper text is treated as malformed.
+// Most containers a content or save file may nest inside one another; deeper text is
+// treated as malformed.
 inline constexpr int MAX_VALUE_DEPTH = 256;
 
-// Parses text; nullopt when it is not JSON or nests deeper than MAX_VALUE_DEPTH. Never throws.
+// Parses text in time linear in its length; nullopt when it is not JSON or nests deeper than
+// MAX_VALUE_DEPTH. A key given twice keeps its first place and its last value. Never throws.
 std::optional<Value> parse_value(std::string_view text);
 
 // Compact JSON text of a value; invalid UTF-8 is replaced rather than thrown on.

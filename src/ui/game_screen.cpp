@@ -1,6 +1,7 @@
 #include "ui/game_screen.h"
 
 #include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/relation_map_overlay.h"
 
 #include <chrono>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* DISCARDED = "未确认的安排已作废";
 constexpr const char* CLUE_TOAST = "🔍 获得实验线索：%s";
+constexpr double STORAGE_NOTICE_HOLD = 4.0;  // long enough to read the directory
 
 // Tag layouts differ from run to run without ever drawing on the game's own generator.
 std::uint64_t clock_seed() {
@@ -57,7 +59,6 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
   if (Widget* card = find("DetailCard")) card->set_mouse_filter(MouseFilter::stop);
   toasts_.attach(find<Label>("ToastLabel"), find("ToastPanel"));
   connect_buttons();
-  connect_hand();
   connect_game();
   _rebuild_tags();
   _rebuild_hand();
@@ -68,9 +69,13 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
 
 void GameScreen::connect_buttons() {
   if (auto* manual = find<Button>("ManualBtn")) ui_links_.push_back(manual->pressed.connect([this] { open_manual(); }));
+  if (auto* map = find<Button>("RelationMapBtn")) {
+    ui_links_.push_back(map->pressed.connect([this] { open_relation_map(); }));
+  }
   if (auto* next = find<Button>("NextDayBtn")) ui_links_.push_back(next->pressed.connect([this] { _on_next_day(); }));
   if (auto* pause = find<Button>("PauseBtn")) ui_links_.push_back(pause->pressed.connect([this] { open_pause_menu(); }));
-  hud_keys_.set({find<Button>("ManualBtn"), find<Button>("NextDayBtn"), find<Button>("PauseBtn")});
+  hud_keys_.set({find<Button>("ManualBtn"), find_node("RelationMapBtn") ? find<Button>("RelationMapBtn") : nullptr,
+                 find<Button>("NextDayBtn"), find<Button>("PauseBtn")});
   if (auto* confirm = find<Button>("ConfirmArrangeBtn")) {
     ui_links_.push_back(confirm->pressed.connect([this] { _on_confirm_arrange(); }));
   }
@@ -82,6 +87,11 @@ void GameScreen::connect_game() {
   game_links_.push_back(game_->events_changed.connect([this] { _rebuild_tags(); }));
   game_links_.push_back(game_->roster_changed.connect([this] { _rebuild_hand(); }));
   game_links_.push_back(game_->toast_requested.connect([this](const std::string& m) { toast(m); }));
+  auto storage_notice = [this] {
+    if (std::string notice = game_->take_storage_notice(); !notice.empty()) toast(notice, STORAGE_NOTICE_HOLD);
+  };
+  game_links_.push_back(game_->storage_failed.connect(storage_notice));
+  storage_notice();  // a failure before the screen came up
   game_links_.push_back(game_->clue_unlocked.connect(
       [this](const std::string& id, const std::string& text) { _on_clue(id, text); }));
 }
@@ -89,7 +99,7 @@ void GameScreen::connect_game() {
 std::vector<Widget*> GameScreen::main_interface() const {
   std::vector<Widget*> out;
   for (const char* name : {"HUDPanel", "LoveBadge", "HateBadge", "TagLayer", "DetailRoot", "HandBar", "ManualBtn",
-                           "NextDayBtn", "NextDayHint", "ToastHolder", "PauseBtn"}) {
+                           "RelationMapBtn", "NextDayBtn", "NextDayHint", "ToastHolder", "PauseBtn"}) {
     if (Widget* w = find(name)) out.push_back(w);
   }
   return out;
@@ -99,6 +109,12 @@ void GameScreen::open_manual() {
   if (_modal) return;
   Sfx::splay("page");
   _show_overlay(ManualOverlay::create(*game_));
+}
+
+void GameScreen::open_relation_map() {
+  if (_modal) return;
+  Sfx::splay("page");
+  _show_overlay(RelationMapOverlay::create(*game_));
 }
 
 EventTag* GameScreen::tag_of(const std::string& instance_id) const {

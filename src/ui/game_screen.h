@@ -119,14 +119,11 @@ class GameScreen : public Screen {
   void connect_buttons();
   void connect_game();
   void open_manual();
+  void open_relation_map();
   void start_slide(bool in);
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);
-  // The edge marks of the hand follow its scroll; their chips turn it a page.
-  void connect_hand();
-  // Shows at each edge of the scrolled hand how many cards lie beyond it.
-  void update_hand_edges();
   PersonPtr slot_ghost(int slot) const;
   void open_ending(const std::string& ending_id);
   void show_ending_screen(const std::string& ending_id);

@@ -1,7 +1,7 @@
 #pragma once
 // The mark at one edge of a scrolled row of cards: a fade into the bar's colour and a chip
-// saying how many cards lie beyond that edge. The screen sets the count and hides the mark
-// when nothing is beyond.
+// saying how many cards lie beyond that edge. Its HandStrip sets the count, which hides the
+// mark when nothing is beyond.
 #include <string_view>
 
 #include "engine/color.h"

@@ -62,6 +62,9 @@ void StartScreen::open_start_overlays() {
     game.mark_gameinfo_seen();
     OverlayBase::show_over(*this, GameInfoOverlay::create());
   }
+  if (std::string notice = game.take_storage_notice(); !notice.empty()) {
+    OverlayBase::show_over(*this, InfoOverlay::create("提示", notice));
+  }
   if (!game.pending_new_ending.empty()) {
     const std::string ending = std::exchange(game.pending_new_ending, std::string());
     OverlayBase::show_over(*this, EndingCollectionOverlay::create(game, ending));

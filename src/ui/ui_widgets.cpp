@@ -6,6 +6,8 @@
 #include "ui/event_tag.h"
 #include "ui/game_screen.h"
 #include "ui/hand_edge_hint.h"
+#include "ui/hand_split.h"
+#include "ui/hand_strip.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
@@ -20,6 +22,9 @@
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/relation_item.h"
+#include "ui/overlays/relation_map_overlay.h"
+#include "ui/overlays/relation_map_view.h"
+#include "ui/overlays/relation_swatch.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
@@ -38,6 +43,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<EventTag>(EventTag::CLASS_NAME);
   registry.add<PortraitRect>(PortraitRect::CLASS_NAME);
   registry.add<HandEdgeHint>(HandEdgeHint::CLASS_NAME);
+  registry.add<HandStrip>(HandStrip::CLASS_NAME);
+  registry.add<HandSplit>(HandSplit::CLASS_NAME);
   registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
@@ -54,6 +61,9 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<ManualOverlay>(ManualOverlay::CLASS_NAME);
   registry.add<PersonDetailOverlay>(PersonDetailOverlay::CLASS_NAME);
   registry.add<RelationItem>(RelationItem::CLASS_NAME);
+  registry.add<RelationMapOverlay>(RelationMapOverlay::CLASS_NAME);
+  registry.add<RelationMapView>(RelationMapView::CLASS_NAME);
+  registry.add<RelationSwatch>(RelationSwatch::CLASS_NAME);
   registry.add<EndingScreen>(EndingScreen::CLASS_NAME);
   registry.add<EndingCollectionOverlay>(EndingCollectionOverlay::CLASS_NAME);
   registry.add<GameScreen>(GameScreen::CLASS_NAME);

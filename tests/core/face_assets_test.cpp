@@ -29,7 +29,9 @@ TEST(FaceAssets, ListsOrderedByTrailingNumberWithSuffixesRemoved) {
   const std::vector<std::string> male = {"assets/portraits/NPC_m_1.png",
                                          "assets/portraits/NPC_m_2.jpeg"};
   EXPECT_EQ(faces.npc_faces("男"), male);
-  EXPECT_EQ(faces.npc_faces(""), male);  // anything but "女" is male
+  // One rule for every gender text: "男" is a man, anything else a woman.
+  EXPECT_EQ(faces.npc_faces(""), female);
+  EXPECT_EQ(faces.npc_faces("F"), female);
   EXPECT_EQ(faces.cupid_faces("女"), std::vector<std::string>{"assets/portraits/cupid/CUPID_f_1.png"});
   EXPECT_EQ(faces.cupid_faces("男"), std::vector<std::string>{"assets/portraits/cupid/CUPID_m_3.png"});
 

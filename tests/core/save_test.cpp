@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
@@ -186,6 +188,28 @@ TEST_F(SaveGame, CorruptSavesNeverCrashAndNeverHalfReplaceTheRun) {
   EXPECT_EQ(g->current_join_offer().size(), 1u);
   ASSERT_EQ(g->pending_popups.size(), 1u);
   EXPECT_EQ(g->pending_popups[0].type, "join");
+}
+
+TEST_F(SaveGame, DaysAndCountersAtTheIntegerEdgesLoadInBoundsAndPlayOn) {
+  g->new_game("女", 0);
+  ASSERT_TRUE(replace_file_atomically(g->save_path(), R"({
+      "persons": [{"id": "player", "is_player": true}, {"id": "f"}, {"id": "m"}],
+      "day": 2147483647, "ap": 2147483647, "love": 2147483647, "hate": -2147483648,
+      "hand": [{"def_id": "pull_1", "acquired_day": -2147483648, "expires_day": 2147483647}],
+      "events": [{"def_id": "vet_date", "spawn_day": 2147483647},
+                 {"def_id": "gone", "spawn_day": -2147483648, "deadline_day": 1e300}],
+      "exams": [{"announce_day": 2147483647, "exam_day": -2147483648}],
+      "deal_index": 2147483647, "card_seq": 2147483647, "inst_seq": 2147483647, "betray": 2147483647,
+      "def_cooldown": {"gone": 2147483647},
+      "popups": [{"type": "card_notice", "expires_day": 2147483647}, {"type": "exam_deal", "exam_day": 1e300}]})"));
+  ASSERT_TRUE(g->load_game());
+  EXPECT_LE(g->day, 100000);
+  EXPECT_LE(g->_card_seq, 1000000);
+  for (const auto& ev : g->active_events) EXPECT_LT(std::abs(ev->deadline_day), 1000000);
+  // The rules' arithmetic on them stays in range (the sanitizer build checks each step).
+  g->_gain_card("pull_1");
+  g->settle_day();
+  g->save_game();
 }
 
 TEST_F(SaveGame, SavesAtTheirMomentsAndNotAfterTheEnd) {

@@ -34,6 +34,8 @@ TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
       {{"--seed", "12x"}, 0, 0, "--seed needs"},
       {{"--config"}, 0, 0, "--config needs a directory"},
       {{"--data="}, 0, 0, "--data needs a directory"},
+      {{"--csv"}, 0, 0, "--csv needs a file name"},
+      {{"--plot="}, 0, 0, "--plot needs a file name"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = parse_options(c.args);
@@ -50,8 +52,11 @@ TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
 
 TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   const ParsedOptions parsed =
-      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h"});
+      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h", "--csv", "runs.csv",
+                     "--plot=out.png"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.csv_path, "runs.csv");
+  EXPECT_EQ(parsed.options.plot_path, "out.png");
   EXPECT_EQ(parsed.options.config_dir, "town");
   EXPECT_EQ(parsed.options.data_dir, "mine");
   EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
@@ -59,21 +64,23 @@ TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   EXPECT_FALSE(parse_options({}).options.seed.has_value());
 }
 
-TEST(SimOptions, NamedDirectoriesMustExist) {
+TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
   testing::TempDir dir;
+  dir.touch("file");
   SimOptions o;
   o.config_dir = dir.path();
-  o.data_dir = dir.path();
-  EXPECT_EQ(check_directories(o), "");
-  o.data_dir = dir.file("nowhere");
-  EXPECT_EQ(check_directories(o), "--data: no such directory: " + dir.file("nowhere"));
+  o.data_dir = dir.file("new/sim");
+  EXPECT_EQ(prepare_directories(o), "");
+  EXPECT_TRUE(is_directory(dir.file("new/sim")));
+  o.data_dir = dir.file("file/sim");  // a file stands in the way
+  EXPECT_EQ(prepare_directories(o), "--data: cannot create the directory " + dir.file("file/sim"));
   o.config_dir = dir.file("gone");
-  EXPECT_NE(check_directories(o).find("--config: no such directory"), std::string::npos);
+  EXPECT_NE(prepare_directories(o).find("--config: no such directory"), std::string::npos);
 }
 
 TEST(SimOptions, HelpNamesEveryOption) {
   const std::string help = usage_text();
-  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--help"}) {
+  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--csv", "--plot", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

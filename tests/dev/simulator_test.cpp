@@ -40,6 +40,11 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> endings_of(const std::string& collection) {
+  auto parsed = parse_value(collection);
+  return parsed ? (*parsed)["unlocked_endings"].get<std::vector<std::string>>() : std::vector<std::string>{};
+}
+
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The report without the diagnostics: per batch its title, run lines, tally and means.
@@ -48,6 +53,7 @@ struct Batch {
   int runs = 0;
   std::string tally;
   bool means = false;
+  bool spread = false;
 };
 
 std::vector<Batch> batches_of(const std::string& out) {
@@ -57,6 +63,8 @@ std::vector<Batch> batches_of(const std::string& out) {
     if (batches.empty()) continue;
     if (starts_with(line, "   >>> 均值 ")) {
       batches.back().means = true;
+    } else if (starts_with(line, "   >>> 中位数 ")) {
+      batches.back().spread = true;
     } else if (starts_with(line, "   >>> ")) {
       batches.back().tally = line;
     } else if (starts_with(line, "   ")) {
@@ -82,6 +90,7 @@ TEST(EndingSimulator, ReportHasEveryBatchInOrderThenTheLegend) {
     EXPECT_EQ(batches[i].title, titles[i]);
     EXPECT_EQ(batches[i].runs, i == 0 ? 10 : 2) << titles[i];
     EXPECT_TRUE(batches[i].means) << titles[i];
+    EXPECT_TRUE(batches[i].spread) << titles[i];
     EXPECT_NE(batches[i].tally.find(" ×"), std::string::npos) << batches[i].tally;
   }
   const std::vector<std::string> lines = lines_of(o.out);
@@ -221,13 +230,25 @@ TEST(EndingSimulator, ThePlayersSaveIsThereAgainAfterABatch) {
   EXPECT_EQ(read_file(data.file("cupid_save.json")), R"({"day": 12})");
 }
 
+TEST(EndingSimulator, ANewDataDirectoryIsCreatedAndGetsOnlyTheCollection) {
+  TempDir parent;
+  const std::string data = parent.file("new/sim");
+  const Outcome o = sim({"--runs", "2", "--per", "0", "--seed", "1", "--config", SIM_TOWN_DIR, "--data", data});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto entries = list_directory(data);
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "cupid_progress.json");
+  EXPECT_FALSE(endings_of(*read_file(join_path(data, "cupid_progress.json"))).empty());
+}
+
 TEST(EndingSimulator, BadCommandLinesAreRefusedOnStandardError) {
-  TempDir data;
+  TempDir data({"cupid_save.json"});
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--runs", "-5"},
                                              {"--bogus"},
                                              {"--config", data.file("missing")},
-                                             {"--data", data.file("missing")}}) {
+                                             {"--data", data.file("cupid_save.json/x")}}) {
     const Outcome o = sim(args);
     EXPECT_EQ(o.status, 2) << ::testing::PrintToString(args);
     EXPECT_TRUE(starts_with(o.err, "cupid-sim: ")) << o.err;

@@ -1,5 +1,8 @@
 // Anchors, containers and text measurement: where widgets end up after a layout pass.
+#include <cairo.h>
 #include <glib.h>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/box_container.h"
@@ -8,6 +11,7 @@
 #include "engine/grid_container.h"
 #include "engine/image_rect.h"
 #include "engine/label.h"
+#include "engine/painter.h"
 #include "engine/margin_container.h"
 #include "engine/scene_tree.h"
 #include "engine/scroll_container.h"
@@ -236,6 +240,42 @@ TEST(LabelText, VisibleCharactersDoNotChangeTheMeasuredSize) {
   rich.set_visible_characters(1);
   EXPECT_EQ(rich.measure(-1), full);
   EXPECT_EQ(rich.visible_characters(), 1);
+}
+
+// The lowest row of a painted text, in units of the label, at a painting scale.
+double lowest_ink(const Label& label, double scale) {
+  const int w = int(std::ceil(label.size().x * scale)) + 2, h = int(std::ceil(label.size().y * scale * 2)) + 2;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, scale, scale);
+  Painter painter(cr);
+  label.draw_text(painter, Color::rgb(0, 0, 0));
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  int lowest = -1;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (data[y * cairo_image_surface_get_stride(s) + x * 4 + 3] > 0) lowest = y;
+    }
+  }
+  cairo_surface_destroy(s);
+  return (lowest + 1) / scale;
+}
+
+TEST(LabelText, IsPaintedAsMeasuredAtEveryScale) {
+  // Blank lines and wrapped lines are where Pango's scaled metrics drift.
+  for (double font : {18.0, 22.0, 30.0}) {
+    Label label("甲\n\n\n乙乙乙乙乙乙乙乙乙乙乙乙\n\n丙");
+    label.set_font_size(font);
+    label.set_line_spacing(4);
+    label.set_wrap(Wrap::word);
+    label.set_size({120, label.measure(120).y});
+    for (double scale : {1.0, 0.59, 0.79, 1.6}) {
+      EXPECT_LE(lowest_ink(label, scale), label.size().y + 1) << "scale " << scale << " font " << font;
+      EXPECT_GE(lowest_ink(label, scale), label.size().y - font * 0.6) << "scale " << scale << " font " << font;
+    }
+  }
 }
 
 TEST(LabelText, BrokenUtf8IsRepairedNotPassedOn) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -42,6 +44,43 @@ TEST(Files, ReplaceIntoAFileInsteadOfADirectoryFails) {
   TempDir tmp;
   ASSERT_TRUE(replace_file_atomically(tmp.path() + "/plain", "x"));
   EXPECT_FALSE(replace_file_atomically(tmp.path() + "/plain/child.json", "y"));
+}
+
+TEST(Files, ReplaceTellsWhyItFailed) {
+  TempDir tmp({"file"});
+  ASSERT_TRUE(make_directories(tmp.file("dir")));
+  int error = 0;
+  EXPECT_FALSE(replace_file_atomically(tmp.file("file/save.json"), "x", &error));
+  EXPECT_EQ(error, ENOTDIR);
+  EXPECT_FALSE(replace_file_atomically(tmp.file("dir"), "x", &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_EQ(list_directory(tmp.path())->size(), 2u);  // no temporary left beside them
+}
+
+// A process id that surely ran and is gone: a child that has exited and been reaped.
+long finished_pid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Files, OrphanedTemporariesOfOursAreRemovedOthersKept) {
+  TempDir tmp;
+  const long gone = finished_pid();
+  const std::string save = tmp.file("save.json");
+  const std::vector<std::string> kept = {
+      save,  // first: writing it passes through the temporary of this process
+      temporary_file_for(save, ::getpid()),    // a write of this process
+      temporary_file_for(save, ::getppid()),   // a process that still runs
+      tmp.file("notes.txt.tmp." + std::to_string(gone)),  // not a file of ours
+      tmp.file("save.json.tmp.12x")};
+  for (const auto& f : kept) tmp.write(f.substr(tmp.path().size() + 1), "x");
+  tmp.write("save.json.tmp." + std::to_string(gone), "half");
+  tmp.write("meta.cfg.tmp." + std::to_string(gone), "half");
+  EXPECT_EQ(remove_orphaned_temporaries(tmp.path(), {"save.json", "meta.cfg"}), 2);
+  for (const auto& f : kept) EXPECT_TRUE(file_exists(f)) << f;
+  EXPECT_EQ(list_directory(tmp.path())->size(), kept.size());
 }
 
 TEST(Files, ExistsDeleteAndListing) {

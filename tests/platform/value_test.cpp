@@ -18,6 +18,53 @@ TEST(ParseValue, RejectsMalformedAndTooDeepText) {
   EXPECT_FALSE(parse_value(closed).has_value());
   std::string ok = std::string(100, '[') + std::string(100, ']');
   EXPECT_TRUE(parse_value(ok).has_value());
+  auto nested = [](int n) { return std::string(n, '[') + "1" + std::string(n, ']'); };
+  EXPECT_TRUE(parse_value(nested(MAX_VALUE_DEPTH)).has_value());
+  EXPECT_FALSE(parse_value(nested(MAX_VALUE_DEPTH + 1)).has_value());
+  EXPECT_FALSE(parse_value("{} {}").has_value());
+  EXPECT_FALSE(parse_value("\"\xff\"").has_value());  // not UTF-8
+}
+
+// Big dictionaries get an index; small ones are searched in order. Both must agree on every
+// operation, whatever the size.
+TEST(ParseValue, DictionariesOfAnySizeKeepOrderAndTheLastOfARepeatedKey) {
+  for (int n : {3, 15, 16, 17, 40, 5000}) {
+    std::string text = "{";
+    for (int i = n - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    text += "\"k0\": \"again\", \"list\": [{\"a\": 1}, {\"a\": 2}]}";
+    auto v = parse_value(text);
+    ASSERT_TRUE(v.has_value()) << n;
+    ASSERT_EQ(v->size(), static_cast<size_t>(n) + 1) << n;
+    EXPECT_EQ(v->begin().key(), "k" + std::to_string(n - 1)) << n;
+    EXPECT_EQ(std::prev(v->end(), 2).key(), "k0") << n;  // first place, last value
+    EXPECT_EQ(text_of(*v, "k0"), "again") << n;
+    for (int i = 1; i < n; ++i) ASSERT_EQ(int_of(*v, "k" + std::to_string(i), -1), i) << n;
+    EXPECT_TRUE(member(*v, "k" + std::to_string(n)).is_null()) << n;
+    EXPECT_EQ(list_of(*v, "list").size(), 2u);
+
+    // Changes after parsing: insert, overwrite, erase, copy.
+    Value copy = *v;
+    copy["new"] = 1;
+    copy["k1"] = "changed";
+    EXPECT_EQ(copy.erase("k2"), n > 2 ? 1u : 0u);
+    EXPECT_EQ(copy.erase("missing"), 0u);
+    EXPECT_EQ(int_of(copy, "new"), 1) << n;
+    EXPECT_EQ(text_of(copy, "k1"), "changed") << n;
+    EXPECT_FALSE(copy.contains("k2")) << n;
+    EXPECT_EQ(text_of(copy, "k0"), "again") << n;
+    EXPECT_EQ(std::prev(copy.end()).key(), "new") << n;
+    EXPECT_EQ(int_of(*v, "k1"), 1) << n;  // the original is untouched
+    Value merged = Value::object();
+    merged.insert(v->begin(), v->end());
+    merged.update(copy);
+    EXPECT_EQ(merged.size(), static_cast<size_t>(n) + 2) << n;
+    EXPECT_EQ(text_of(merged, "k1"), "changed") << n;
+    EXPECT_EQ(merged.begin().key(), v->begin().key()) << n;
+    copy.clear();
+    EXPECT_TRUE(member(copy, "k1").is_null());
+    copy["k1"] = 5;
+    EXPECT_EQ(int_of(copy, "k1"), 5);
+  }
 }
 
 TEST(ParseValue, KeepsKeyOrderAndHugeNumbersAreSafe) {

@@ -3,6 +3,8 @@
 // the morning popups one at a time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +15,12 @@
 #include "core/game_config.h"
 #include "core/text_table.h"
 #include "engine/button.h"
+#include "engine/compositor.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "platform/dev_log.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
 #include "ui/event_tag.h"
@@ -469,6 +473,27 @@ TEST_F(GameScreenTest, TheLastReportLeadsToTheEndingSkitThenTheEndingScreen) {
   skit->dismiss();
   frames(2);
   EXPECT_NE(shell.current_screen(), static_cast<Widget*>(screen)) << "the game screen made way for the ending";
+}
+
+TEST_F(GameScreenTest, AFailedSaveIsToldOnceInAToast) {
+  close_all_popups();
+  ASSERT_TRUE(delete_file(game->save_path()));
+  ASSERT_TRUE(make_directories(game->save_path()));  // the save cannot take its place
+  {
+    devlog::Capture log;
+    EXPECT_FALSE(game->save_game());
+    EXPECT_FALSE(game->save_game());
+  }
+  int told = 0;
+  for (const auto& t : toast_texts()) told += t.find("无法保存进度") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(toasted(game->save_path()));
+  frames(20);
+  Compositor compositor;
+  compositor.set_frame(1624, 750, 1, {});
+  compositor.render(tree);
+  std::filesystem::create_directories(UI_SHOT_DIR);
+  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_toast.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The hand and the toasts of the game screen on a seeded run with a crowded hand: the action
-// cards stay in sight whatever the people row was scrolled to, each edge says what lies
-// beyond it, a press always lands on the card drawn under it, and toasts neither run out
+// cards stay in sight whatever the people row was scrolled to, a full hand scrolls in its own
+// part with the most urgent card first, each edge says what lies beyond it, a press always
+// lands on the card drawn under it, and toasts neither run out
 // under a full overlay nor run wider than a reading width.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "core/game.h"
 #include "core/game_config.h"
 #include "core/text_table.h"
+#include "engine/box_container.h"
 #include "engine/compositor.h"
 #include "engine/label.h"
 #include "engine/paint_cache.h"
@@ -24,6 +26,7 @@
 #include "pointer_events.h"
 #include "ui/game_screen.h"
 #include "ui/hand_edge_hint.h"
+#include "ui/hand_strip.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
@@ -178,22 +181,117 @@ TEST(HandBar, EdgeChipsTurnThePeopleRowAPageAndCountWhatIsBeyond) {
   EXPECT_TRUE(hand.overlays().empty()) << "a chip tap opens no card's details";
 }
 
-// Every card drawn in the view, at the centre of where the compositor put it, must be the
-// card a press there reaches, and the scroll offset must be where the row is drawn.
+bool wholly_inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - 0.5 && inner.right() <= outer.right() + 0.5;
+}
+
+void tap(CrowdedHand& hand, const Widget& w) {
+  const Rect r = w.canvas_rect();
+  hand.tree.dispatch(testing::press_at({r.x + r.w / 2, r.y + r.h / 2}));
+  hand.tree.dispatch(testing::release_at({r.x + r.w / 2, r.y + r.h / 2}));
+  hand.frames(2);
+}
+
+// A full hand of twelve action cards, the ones due today dealt last: they must still come
+// first and all in sight after every rebuild, the action cards must leave the people room, and
+// each card must be reachable by paging with the chips and a tap at its centre, panel open or not.
+TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardsFirst) {
+  constexpr int FULL_HAND = 12;
+  constexpr int DUE_TODAY = 3;
+  for (const Vec2 canvas : {CANVASES[1], CANVASES[2]}) {
+    CrowdedHand hand(canvas);
+    const Value& defs = list_of(hand.config.cards, "cards");
+    for (size_t i = 0; static_cast<int>(hand.game.in_hand_cards().size()) < FULL_HAND && i < 4 * FULL_HAND; ++i) {
+      if (CardPtr card = hand.game._gain_card(text_of(defs.at(i % defs.size()), "id"))) {
+        card->expires_day = hand.game.day + 1 + int(i % 5);
+      }
+    }
+    ASSERT_EQ(static_cast<int>(hand.game.in_hand_cards().size()), FULL_HAND);
+    const std::vector<CardPtr> hand_cards = hand.game.in_hand_cards();
+    const std::vector<CardPtr> due_today(hand_cards.end() - DUE_TODAY, hand_cards.end());
+    for (const CardPtr& card : due_today) card->expires_day = hand.game.day;
+    auto expect_todays_cards_first_in_view = [&](const Widget& row, const Rect& view) {
+      for (int i = 0; i < DUE_TODAY; ++i) {
+        EXPECT_EQ(row.child(i)->name(), "ActionCard_" + due_today[i]->uid);
+        EXPECT_TRUE(wholly_inside(row.child(i)->canvas_rect(), view)) << row.child(i)->name();
+      }
+    };
+    hand.game.hand_changed.emit();
+    hand.frames(30);
+
+    auto& actions = *hand.screen->find<HandStrip>("ActionView");
+    ScrollContainer& action_scroll = *actions.scroller();
+    const Widget& action_row = *actions.cards();
+    for (const bool panel_open : {false, true}) {
+      SCOPED_TRACE(canvas_name(canvas) + (panel_open ? ", panel open" : ", panel closed"));
+      if (panel_open) hand.screen->_select_event(hand.game.active_events.front());
+      hand.frames(30);
+      const Rect bar = hand.screen->find("HandRow")->canvas_rect();
+      const Rect view = action_scroll.canvas_rect();
+      const Rect people = hand.screen->find("HandScroll")->canvas_rect();
+      EXPECT_LE(actions.canvas_rect().right(), hand.screen->find("HandSeparator")->canvas_rect().x);
+      EXPECT_GE(people.w, 3 * action_row.child(0)->size().x) << "the people keep room for a few cards";
+      EXPECT_LE(bar.right(), hand.screen->find(panel_open ? "DetailCard" : "NextDayBtn")->canvas_rect().x);
+
+      // After the rebuild: at the start, today's cards first and whole in view, the rest counted.
+      hand.game.hand_changed.emit();
+      hand.frames(2);
+      EXPECT_EQ(action_scroll.scroll().x, 0);
+      expect_todays_cards_first_in_view(action_row, view);
+      int shown = 0;
+      for (const auto& card : action_row.children()) shown += wholly_inside(card->canvas_rect(), view);
+      EXPECT_LT(shown, FULL_HAND);
+      EXPECT_FALSE(actions.edge_left()->visible());
+      EXPECT_EQ(actions.edge_right()->hidden_count(), FULL_HAND - shown);
+
+      // Page to each card with the chip, then a press at its centre reaches that card.
+      Widget* chip = actions.edge_right()->find(HandEdgeHint::CHIP);
+      const Rect chip_box = chip->canvas_rect();
+      EXPECT_TRUE(wholly_inside(chip_box, bar)) << "the chip stays on the bar";
+      for (int i = 0; i < FULL_HAND; ++i) {
+        const Widget* card = action_row.child(i);
+        for (int guard = 0; guard < FULL_HAND && !wholly_inside(card->canvas_rect(), view); ++guard) tap(hand, *chip);
+        const Rect r = card->canvas_rect();
+        ASSERT_TRUE(wholly_inside(r, view)) << card->name() << " never paged into view";
+        Widget* hit = hand.tree.hit_test({r.x + r.w / 2, r.y + r.h / 2});
+        while (hit && hit->parent() != &action_row) hit = hit->parent();
+        EXPECT_EQ(hit, card) << card->name();
+      }
+      EXPECT_FALSE(actions.edge_right()->visible()) << "nothing beyond the right edge at the end";
+      EXPECT_EQ(actions.edge_left()->hidden_count(), FULL_HAND - shown);
+      EXPECT_TRUE(hand.overlays().empty()) << "chip taps open nothing";
+
+      // The next rebuild brings today's cards back into sight.
+      hand.game.hand_changed.emit();
+      hand.frames(2);
+      EXPECT_EQ(action_scroll.scroll().x, 0);
+      expect_todays_cards_first_in_view(action_row, view);
+      hand.save_png("full_hand_" + canvas_name(canvas) + (panel_open ? "_panel_open" : ""));
+    }
+  }
+}
+
+// Every card drawn in either strip, at the centre of where the compositor put it, must be the
+// card a press there reaches, and each scroll offset must be where its row is drawn.
 void expect_drawn_is_hit(CrowdedHand& hand, Compositor& compositor, const std::string& when) {
   compositor.render(hand.tree);
-  const Widget& row = *hand.screen->find("HandBox");
-  EXPECT_DOUBLE_EQ(-row.rect().x, hand.scroll().scroll().x) << when;
-  const Rect view = hand.scroll().canvas_rect();
-  for (const auto& card : row.children()) {
-    if (!card->has_paint_cache()) continue;
-    const Rect drawn = card->paint_cache().bounds;
-    if (drawn.w < 60 || !card->paint_cache().shown) continue;  // barely in sight
-    const Vec2 centre{drawn.x + drawn.w / 2, drawn.y + drawn.h / 2};
-    if (centre.x < view.x + 90 || centre.x > view.right() - 90) continue;  // under an edge mark
-    Widget* hit = hand.tree.hit_test(centre);
-    while (hit && hit->parent() != &row) hit = hit->parent();
-    EXPECT_EQ(hit, card.get()) << when << ": " << card->name() << " drawn at " << centre.x;
+  for (const char* strip_name : {"ActionView", "HandView"}) {
+    const auto& strip = *hand.screen->find<HandStrip>(strip_name);
+    const Widget& row = *strip.cards();
+    EXPECT_DOUBLE_EQ(-row.rect().x, strip.scroller()->scroll().x) << when << ", " << strip_name;
+    const Rect view = strip.scroller()->canvas_rect();
+    const bool marks_over = strip.marks() == HandStrip::Marks::over;
+    for (const auto& card : row.children()) {
+      if (!card->has_paint_cache()) continue;
+      const Rect drawn = card->paint_cache().bounds;
+      if (drawn.w < 60 || !card->paint_cache().shown) continue;  // barely in sight
+      const Vec2 centre{drawn.x + drawn.w / 2, drawn.y + drawn.h / 2};
+      if (!view.contains(centre)) continue;
+      if (marks_over && (centre.x < view.x + 90 || centre.x > view.right() - 90)) continue;  // under an edge mark
+      Widget* hit = hand.tree.hit_test(centre);
+      while (hit && hit->parent() != &row) hit = hit->parent();
+      EXPECT_EQ(hit, card.get()) << when << ": " << card->name() << " drawn at " << centre.x;
+    }
   }
 }
 
@@ -385,7 +483,9 @@ TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.right(), hand.tree.canvas_size().x);
     EXPECT_GE(label.size().y, label.measure(label.size().x).y - 0.5) << "no line cut off";
-    if (!c.wraps) EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    if (!c.wraps) {
+      EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    }
     EXPECT_LE(panel.right(), hand.screen->find("DetailCard")->canvas_rect().x) << "clear of the open panel";
     if (c.wraps) hand.save_png("long_toast");
   }

@@ -25,6 +25,7 @@
 #include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/pause_overlay.h"
 #include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/relation_map_overlay.h"
 #include "ui/overlays/settings_overlay.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
@@ -170,6 +171,13 @@ const std::vector<Scene>& scenes() {
       {"person_log",
        [](Widget& h, FullTown& t) { return over(h, PersonDetailOverlay::create(t.game, t.game.persons.at(1))); },
        [](OverlayBase& o, FullTown&) { static_cast<PersonDetailOverlay&>(o).show_page(PersonDetailOverlay::LOG_PAGE); }},
+      {"relation_map", [](Widget& h, FullTown& t) { return over(h, RelationMapOverlay::create(t.game)); }},
+      {"relation_map_edge_card", [](Widget& h, FullTown& t) { return over(h, RelationMapOverlay::create(t.game)); },
+       [](OverlayBase& o, FullTown&) {
+         // The card of a line pressed in the far corner, where it has least room.
+         auto& map = static_cast<RelationMapOverlay&>(o);
+         map.show_edge_card(0, map.view()->size() * 0.98);
+       }},
       {"ending_collection", [](Widget& h, FullTown& t) { return over(h, EndingCollectionOverlay::create(t.game)); }},
       {"pause_menu",
        [](Widget& h, FullTown&) { return over(h, PauseOverlay::create({[] {}, [] {}, [] {}})); }},

@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
+#include "platform/dev_log.h"
 #include "pointer_events.h"
 #include "support/game_fixture.h"
 
@@ -295,6 +296,7 @@ TEST_F(Skit, RowsAreNarrationOrBubblesOfTheirFinalSizeBeforeTyping) {
 }
 
 TEST_F(Skit, TheLastTapFadesOutAndClosesOnce) {
+  devlog::Capture log;  // a whole skit played through reports nothing
   show_ending("crash_ending");
   tap();
   for (int guard = 0; guard < 2000 && skit->phase() != SkitOverlay::Phase::fading; ++guard) {
@@ -314,6 +316,7 @@ TEST_F(Skit, TheLastTapFadesOutAndClosesOnce) {
   EXPECT_EQ(about, 1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(screen.child_count(), 0);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 TEST_F(Skit, OpeningFadesInOverTheCityWithHeartbeatsThenPlays) {

@@ -2,12 +2,16 @@
 // run, and choosing gender and look.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game.h"
 #include "engine/button.h"
+#include "engine/compositor.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "platform/dev_log.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
 #include "support/game_fixture.h"
@@ -110,6 +114,31 @@ TEST_F(Screens, ContinueWithoutASaveSaysSoAndWithASaveLoadsIt) {
   devlog::Capture log;  // the game screen's layout may not be packaged yet
   first_child_of<InfoOverlay>(*screen)->find<Button>("OkBtn")->pressed.emit();
   EXPECT_EQ(game->love, 42);
+}
+
+TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
+  // The settings file cannot take the place of the folder standing there, nor can the save.
+  ASSERT_TRUE(make_directories(game->meta_path()));
+  ASSERT_TRUE(make_directories(game->save_path()));
+  devlog::Capture log;
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+  auto* notice = first_child_of<InfoOverlay>(*screen);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
+  frames(30);
+  Compositor compositor;
+  compositor.set_frame(1624, 750, 1, {});
+  compositor.render(tree);
+  std::filesystem::create_directories(UI_SHOT_DIR);
+  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_title.png");
+  notice->dismiss();
+  frames();
+  screen->on_continue();
+  frames();
+  auto* message = first_child_of<InfoOverlay>(*screen);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->find<Label>("BodyLabel")->text(), "没有上次游玩的档案");
 }
 
 TEST_F(Screens, APressOnTheBackgroundStartsTheOpeningAndLeadsToSetup) {

@@ -298,7 +298,9 @@ TEST(UiThemeBuilders, ShadowPanelHasTheSoftShadowBelow) {
   EXPECT_EQ(s.shadow_color, UiTheme::SHADOW);
   EXPECT_EQ(s.shadow_size, 10);
   EXPECT_EQ(s.shadow_offset, (Vec2{0, 4}));
-  for (double r : UiTheme::shadow_panel(30)->style().radii) EXPECT_EQ(r, 30);
+  // The panel is held: a range over a temporary's member outlives the temporary.
+  const auto rounder = UiTheme::shadow_panel(30);
+  for (double r : rounder->style().radii) EXPECT_EQ(r, 30);
 }
 
 TEST(UiThemeBuilders, ButtonStatesCaptionAndPointer) {

@@ -3,14 +3,17 @@
 #include "core/game.h"
 #include "core/game_config.h"
 #include "dev/ending_sim/ending_simulator.h"
-#include "dev/ending_sim/save_keeper.h"
+#include "dev/ending_sim/private_data_dir.h"
+#include "dev/ending_sim/run_table.h"
 #include "dev/ending_sim/sim_options.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace cupid::sim {
 
 namespace {
 
+constexpr int FAILED = 1;
 constexpr int BAD_COMMAND_LINE = 2;
 
 int refuse(std::ostream& err, const std::string& message) {
@@ -21,7 +24,7 @@ int refuse(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   const ParsedOptions parsed = parse_options(args);
   if (!parsed.error.empty()) return refuse(err, parsed.error);
   const SimOptions& o = parsed.options;
@@ -29,15 +32,21 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     out << usage_text();
     return 0;
   }
-  if (std::string problem = check_directories(o); !problem.empty()) return refuse(err, problem);
+  if (std::string problem = prepare_directories(o); !problem.empty()) return refuse(err, problem);
 
+  const std::string data_dir = o.data_dir.empty() ? default_user_data_dir() : o.data_dir;
+  const PrivateDataDir private_dir(data_dir);
+  if (private_dir.path().empty()) {
+    err << "cupid-sim: cannot make a private directory for the runs in the temporary directory\n";
+    return FAILED;
+  }
   const GameConfig config(o.config_dir.empty() ? default_config_dir() : o.config_dir);
-  Game game(config, o.data_dir.empty() ? default_user_data_dir() : o.data_dir, package_root());
-  SaveKeeper keeper(game.save_path());
+  Game game(config, private_dir.path(), package_root());
   EndingSimulator simulator(game, out, o.seed);
-  simulator.run_program(o.runs, o.per);
+  const std::vector<RunRecord> runs = simulator.run_program(o.runs, o.per);
   out.flush();
-  return 0;
+#include "dev/ending_sim/private_data_dir.h"
+#include "dev/ending_sim/run_table.h"
 }
 
 }  // namespace cupid::sim

@@ -75,6 +75,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       } else {
         (name == "--config" ? o.config_dir : o.data_dir) = *v;
       }
+    } else if (name == "--csv" || name == "--plot") {
+      auto v = take();
+      if (!v || v->empty()) {
+        parsed.error = name + " needs a file name";
+      } else {
+        (name == "--csv" ? o.csv_path : o.plot_path) = *v;
+      }
     } else if (name == "--seed") {
       auto v = take();
       parsed.error = v ? read_seed(*v, o.seed) : "--seed needs a whole number";
@@ -87,12 +94,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::string check_directories(const SimOptions& o) {
+std::string prepare_directories(const SimOptions& o) {
   if (!o.config_dir.empty() && !is_directory(o.config_dir)) {
     return "--config: no such directory: " + o.config_dir;
   }
-  if (!o.data_dir.empty() && !is_directory(o.data_dir)) {
-    return "--data: no such directory: " + o.data_dir;
+  if (!o.data_dir.empty() && !make_directories(o.data_dir)) {
+    return "--data: cannot create the directory " + o.data_dir;
   }
   return "";
 }
@@ -111,10 +118,16 @@ std::string usage_text() {
          "  --data DIR      keep the save and the ending collection in DIR instead of the\n"
          "                  player's data directory (the runs record their endings there, and\n"
          "                  reaching cupid_ending or demon_ending unlocks the hidden ending);\n"
-         "                  a save the player had there is put back when the batch is done\n"
+         "                  DIR is created when missing. The runs play in a private temporary\n"
+         "                  directory: the save and the settings there are never touched, and\n"
+         "                  the collection only gains the batch's new unlocks at the end\n"
          "  --seed N        make the whole batch reproducible: every run's generator and the\n"
          "                  simulator's own coin flips derive from N and the run's position;\n"
          "                  without it every run differs\n"
+         "  --csv FILE      also write one row per run (batch, run, seed, ending, day, love, hate,\n"
+         "                  clues, exams passed, lover flag, events per day) to FILE\n"
+         "  --plot FILE     also draw the endings of each batch and the spread of love and hate,\n"
+         "                  with the ending thresholds, into the PNG picture FILE\n"
          "  --help, -h      show this text\n"
          "\n"
          "Values may also be written as --name=value.\n";

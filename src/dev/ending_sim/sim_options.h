@@ -18,6 +18,8 @@ struct SimOptions {
   std::string config_dir;  // "" for the packaged content
   std::string data_dir;    // "" for the player's data directory
   std::optional<std::uint64_t> seed;  // makes the whole batch reproducible
+  std::string csv_path;    // "" for no table of runs
+  std::string plot_path;   // "" for no picture
   bool help = false;
 };
 
@@ -31,8 +33,9 @@ struct ParsedOptions {
 // counts as 0; a negative one is an error. "--name=value" works too.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 
-// "" when the directories named on the command line exist, else the complaint.
-std::string check_directories(const SimOptions& options);
+// "" when the content directory exists and the data directory exists or could be created
+// (as the player's own is on the first write), else the complaint.
+std::string prepare_directories(const SimOptions& options);
 
 // The --help text.
 std::string usage_text();

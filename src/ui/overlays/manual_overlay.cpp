@@ -5,6 +5,7 @@
 #include "engine/scroll_container.h"
 #include "ui/overlays/log_listing.h"
 #include "ui/overlays/person_lines.h"
+#include "ui/overlays/relation_map_overlay.h"
 #include "ui/overlays/relation_item.h"
 #include "ui/portrait_rect.h"
 
@@ -39,6 +40,9 @@ std::unique_ptr<ManualOverlay> ManualOverlay::create(const Game& game) {
   }
   if (auto* close = self->find<Button>("CloseBtn")) {
     self->links_.push_back(close->pressed.connect([self] { self->dismiss(); }));
+  }
+  if (auto* map = self->find<Button>("MapBtn")) {
+    self->links_.push_back(map->pressed.connect([self] { RelationMapOverlay::open_over(*self, *self->game_); }));
   }
   self->enable_click_outside_dismiss();
   self->set_key_buttons({self->tabs_[LOG_PAGE], self->tabs_[CHAR_PAGE]}, -1,

@@ -19,7 +19,11 @@ OverlayBase::OverlayBase() {
 void OverlayBase::on_ready() { card(); }
 
 Widget* OverlayBase::card() {
-  if (card_ == nullptr) card_ = find("Card");
+  // Looked up once: overlays without a card (the skit) are not asked again every frame.
+  if (!card_looked_up_) {
+    card_ = find_node("Card");
+    card_looked_up_ = true;
+  }
   return card_;
 }
 

@@ -83,6 +83,7 @@ class OverlayBase : public Widget {
   static std::unique_ptr<Widget> load_root(std::string_view path);
 
   Widget* card_ = nullptr;
+  bool card_looked_up_ = false;
   Widget* card_panel_ = nullptr;
   bool dismissed_ = false;
   bool outside_dismiss_ = false;

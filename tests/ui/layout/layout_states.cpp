@@ -8,6 +8,7 @@
 #include "ui/game_screen.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/relation_map_overlay.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/start_screen.h"
@@ -291,6 +292,23 @@ void person_detail(LayoutRig& rig) {
   rig.settle();
 }
 
+void relation_map(LayoutRig& rig) {
+  crowded_game(rig);
+  rig.game_screen()->find<Button>("RelationMapBtn")->pressed.emit();
+  rig.settle();
+}
+
+void relation_map_edge(LayoutRig& rig) {
+  relation_map(rig);
+  for (OverlayBase* o : rig.open_overlays()) {
+    // The card of a line pressed in the map's far corner, where it has least room.
+    if (auto* map = dynamic_cast<RelationMapOverlay*>(o); map != nullptr && !map->view()->graph().edges.empty()) {
+      map->show_edge_card(0, map->view()->size() * 0.98);
+    }
+  }
+  rig.settle();
+}
+
 void card_detail(LayoutRig& rig) {
   crowded_game(rig);
   rig.game_screen()->_show_card_detail(rig.game.in_hand_cards().front());
@@ -377,6 +395,8 @@ const std::vector<LayoutState>& layout_states() {
       {"handbook_log", handbook_log, "ManualOverlay"},
       {"handbook_people", handbook_people, "ManualOverlay"},
       {"person_detail", person_detail, "PersonDetailOverlay"},
+      {"relation_map", relation_map, "RelationMapOverlay"},
+      {"relation_map_edge", relation_map_edge, "RelationMapOverlay"},
       {"card_detail", card_detail, "InfoOverlay"},
       {"join_offer", join_offer, "JoinOverlay"},
       {"exam_deal", exam_deal, "ExamOverlay"},

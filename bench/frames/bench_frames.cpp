@@ -1,0 +1,235 @@
+// bench_frames: plays three days of a run through the real screens, headless, at 1920x1080
+// and 2560x1440, presenting through SDL's software renderer, and prints per scene the CPU
+// time of every frame that did any work, and how many frames were presented while the
+// screen waited for the player.
+#include <SDL.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "core/game.h"
+#include "core/game_config.h"
+#include "engine/app.h"
+#include "engine/default_font.h"
+#include "engine/screen_shell.h"
+#include "frame_stats.h"
+#include "platform/paths.h"
+#include "ui/app_context.h"
+#include "ui/game_screen.h"
+#include "ui/overlays/overlay_base.h"
+#include "ui/overlays/settlement_overlay.h"
+#include "ui/overlays/skit_overlay.h"
+#include "ui/screen_binding.h"
+#include "ui/setup_screen.h"
+#include "ui/ui_widgets.h"
+
+namespace cupid::bench {
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+// Frames a scene gets to finish its animations before it counts as waiting.
+constexpr int SETTLE_LIMIT = 240;
+// Frames counted while a scene waits for the player.
+constexpr int REST_WINDOW = 60;
+
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class ScriptedRun {
+ public:
+  ScriptedRun(int width, int height, const std::string& data_dir)
+      : game_(config_, data_dir, package_root()),
+        app_(AppOptions{.window = true, .width = width, .height = height}),
+        context_{config_, game_, nullptr} {
+    game_.seed_source = [] { return 20261230ULL; };
+    game_.shuffle_rng = &shuffles_;
+    game_.mark_gameinfo_seen();
+    shell_ = &app_.tree().root().add<ScreenShell>();
+    binding_ = bind_screens(*shell_, context_);
+    app_.follow_window_size(true);
+  }
+
+  FrameStats play() {
+    shell_->start(nullptr);
+    frame("title: first frame");
+    settle("title");
+    rest("title");
+    tap({300, 500});
+    frame("opening skit: first frame");
+    play_skit("opening skit");
+    settle("setup");
+    rest("setup");
+    if (auto* setup = dynamic_cast<SetupScreen*>(shell_->current_screen())) {
+      setup->choose_gender("女");
+      frames("setup", 20);
+      setup->confirm();
+    }
+    frame("game: first frame");
+    for (int day = 1; day <= 3 && !game_.game_over; ++day) play_day(day == 3);
+    play_skit("ending skit");
+    frame("ending: first frame");
+    settle("ending");
+    rest("ending");
+    return stats_;
+  }
+
+ private:
+  // One frame of the app, timed; counted as work when it composed or presented anything.
+  void frame(const std::string& scene) {
+    const long composes = app_.compositor().total_composes();
+    const int presents = app_.presents();
+    const double start = thread_ms();
+    app_.step(FRAME);
+    const double ms = thread_ms() - start;
+    if (app_.compositor().total_composes() != composes || app_.presents() != presents) stats_.work(scene, ms);
+  }
+  void frames(const std::string& scene, int n) {
+    for (int i = 0; i < n; ++i) frame(scene);
+  }
+  // Frames until nothing runs any more, at most SETTLE_LIMIT.
+  void settle(const std::string& scene) {
+    for (int i = 0; i < SETTLE_LIMIT; ++i) {
+      frame(scene);
+      if (app_.tree().is_at_rest() && !app_.tree().needs_composition()) return;
+    }
+  }
+  // The player reads: frames that present anything now are wasted.
+  void rest(const std::string& scene) {
+    for (int i = 0; i < REST_WINDOW; ++i) {
+      const int presents = app_.presents();
+      app_.step(FRAME);
+      stats_.rest(scene, app_.presents() != presents);
+    }
+  }
+  void tap(Vec2 at) {
+    PointerEvent e;
+    e.kind = PointerKind::press;
+    e.button = BUTTON_LEFT;
+    e.position = at;
+    app_.tree().dispatch(e);
+    e.kind = PointerKind::release;
+    app_.tree().dispatch(e);
+  }
+
+  std::vector<OverlayBase*> open_overlays() {
+    std::vector<OverlayBase*> found;
+    std::function<void(Widget&)> walk = [&](Widget& w) {
+      for (int i = 0; i < w.child_count(); ++i) {
+        Widget* c = w.child(i);
+        if (auto* o = dynamic_cast<OverlayBase*>(c); o && !o->is_dismissed()) found.push_back(o);
+        walk(*c);
+      }
+    };
+    walk(*shell_);
+    return found;
+  }
+  template <typename T>
+  T* overlay() {
+    for (OverlayBase* o : open_overlays()) {
+      if (auto* t = dynamic_cast<T*>(o)) return t;
+    }
+    return nullptr;
+  }
+
+  void play_skit(const std::string& scene) {
+    for (int taps = 0; taps < 80; ++taps) {
+      SkitOverlay* skit = overlay<SkitOverlay>();
+      if (!skit) return;
+      settle(scene);
+      rest(scene + ": waiting");
+      skit->tap();
+      frame(scene);
+    }
+  }
+
+  // Morning popups one at a time, each read and then closed.
+  void morning_popups() {
+    for (int guard = 0; guard < 8; ++guard) {
+      settle("popups");
+      std::vector<OverlayBase*> open = open_overlays();
+      if (open.empty()) return;
+      rest("popups: waiting");
+      open.back()->dismiss();
+      frame("popups");
+    }
+  }
+
+  void play_day(bool last) {
+    morning_popups();
+    settle("game screen");
+    rest("game screen");
+    auto* screen = dynamic_cast<GameScreen*>(shell_->current_screen());
+    if (!screen) return;
+    for (const EventPtr& ev : std::vector<EventPtr>(game_.active_events)) {
+      if (game_.available_ap() < ev->ap_cost()) break;
+      screen->_select_event(ev);
+      settle("select: panel slides in");
+      for (const PersonPtr& p : game_.citizens()) {
+        if (game_.assignment_is_complete(ev.get())) break;
+        if (game_.person_busy_event(p)) continue;
+        screen->_on_char_card(p);
+        settle("assign a person");
+      }
+      for (const CardPtr& card : game_.in_hand_cards()) {
+        if (ev->assigned_card || game_.card_busy_event(card) || !ev->accepts_card_type(card->card_type)) continue;
+        screen->_on_action_card(card);
+        settle("assign a card");
+      }
+      if (game_.assignment_is_complete(ev.get())) {
+        screen->_on_confirm_arrange();
+        settle("confirm: panel slides out");
+      } else {
+        screen->_deselect_event();
+        settle("deselect");
+      }
+    }
+    // The third day ends the run, so the ending skit and screen are measured too.
+    if (last) game_.day = game_.total_days();
+    screen->_on_next_day();
+    settle("report entrance");
+    rest("report: waiting");
+    if (auto* report = overlay<SettlementOverlay>()) report->confirm();
+    frame("day turnover");
+    settle("day turnover");
+  }
+
+  GameConfig config_;
+  Game game_;
+  Rng shuffles_{7};
+  App app_;
+  AppContext context_;
+  ScreenShell* shell_ = nullptr;
+  Connection binding_;
+  FrameStats stats_;
+};
+
+}  // namespace
+}  // namespace cupid::bench
+
+int main() {
+  using namespace cupid;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  setup_default_font(package_root());
+  register_ui_widgets();
+  struct Size {
+    int w, h;
+    double budget;
+  };
+  for (const Size size : {Size{1920, 1080, 4.0}, Size{2560, 1440, 8.0}}) {
+    char pattern[] = "/tmp/cupid_bench_XXXXXX";
+    const std::string data = mkdtemp(pattern) ? pattern : "/tmp";
+    bench::FrameStats stats = bench::ScriptedRun(size.w, size.h, data).play();
+    std::filesystem::remove_all(data);
+    stats.print(std::cout, "Frames at " + std::to_string(size.w) + "x" + std::to_string(size.h) + " (budget " +
+                               std::to_string(int(size.budget)) + " ms)", size.budget);
+  }
+  return 0;
+}

@@ -21,19 +21,21 @@ BoxStyle BoxStyle::nine_patch(std::shared_ptr<Image> texture, const Edges& patch
   return s;
 }
 
+bool BoxStyle::paints_flat() const { return kind == Kind::flat || (kind == Kind::texture && !texture); }
+
 Rect BoxStyle::extent(const Rect& r) const {
-  if (kind != Kind::flat || shadow_size <= 0 || shadow_color.a <= 0) return r;
+  if (!paints_flat() || shadow_size <= 0 || shadow_color.a <= 0) return r;
   const Rect shadow = Rect{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h}.grown(
       shadow_size, shadow_size, shadow_size, shadow_size);
   return r.united(shadow);
 }
 
 void BoxStyle::paint(Painter& p, const Rect& r) const {
-  if (kind == Kind::texture) {
-    if (texture) p.draw_nine_patch(*texture, r, patch, draw_center);
+  if (kind == Kind::texture && texture) {
+    p.draw_nine_patch(*texture, r, patch, draw_center);
     return;
   }
-  if (kind != Kind::flat) return;
+  if (!paints_flat()) return;
   if (shadow_size > 0 && shadow_color.a > 0) {
     // A soft shadow from rings that fade outward.
     const int rings = std::max(1, int(std::ceil(shadow_size)));

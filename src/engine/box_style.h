@@ -42,6 +42,9 @@ struct BoxStyle {
     border = {width, width, width, width};
     border_color = c;
   }
+  // A nine-patch style whose picture is not packaged falls back to its flat values, so a
+  // layout can give both: the picture where it exists, a plain box otherwise.
+  bool paints_flat() const;
   // Where the drawing of a box of rectangle r reaches (the shadow can leave it).
   Rect extent(const Rect& r) const;
   void paint(Painter& p, const Rect& r) const;

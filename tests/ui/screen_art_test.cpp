@@ -11,6 +11,7 @@
 #include "engine/app.h"
 #include "engine/image_rect.h"
 #include "engine/label.h"
+#include "engine/panel.h"
 #include "engine/screen_shell.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
@@ -20,8 +21,10 @@
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/skit_overlay.h"
+#include "ui/overlays/skit_row.h"
 #include "ui/screen_binding.h"
 #include "ui/start_screen.h"
+#include "ui/ui_theme.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -134,6 +137,14 @@ TEST_P(ScreenArt, HandDetailPanelAndHandbookShowPicturesNotGlyphs) {
   ASSERT_NE(screen, nullptr);
   s.shot("hand");
   for (const std::string& f : visible_stand_ins(*screen)) ADD_FAILURE() << "stand-in shown: " << f;
+  // A card being dealt: its face and the clock of its days.
+  screen->_play_deal_anim("纵情", "纵情·微醺", s.game.day + 3);
+  s.frames(6);
+  s.shot("deal");
+  if (Widget* deal = screen->find("DealLayer")) {
+    for (const std::string& f : visible_stand_ins(*deal)) ADD_FAILURE() << "stand-in shown: " << f;
+  }
+  s.frames(60);
   auto& handbook = screen->add_child(ManualOverlay::create(s.game));
   s.frames(30);
   s.shot("handbook");
@@ -166,6 +177,22 @@ TEST_P(ScreenArt, CollectionAndEndingScreenShowTheEndingIcons) {
   EXPECT_TRUE(icon->visible());
   EXPECT_NE(icon->image(), nullptr);
   s.shot("ending");
+}
+
+TEST(SkitBubbles, ThePlayersLinesHaveTheirOwnBubblePicture) {
+  struct Case {
+    const char* speaker;
+    const char* picture;
+  } cases[] = {{SkitRow::NAME_YOU, SkitRow::YOU_BUBBLE_TEXTURE}, {"考核官", "assets/ui_res/com_talk_bg.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speaker);
+    SkitRow row = SkitRow::build({c.speaker, "早上好。"});
+    ASSERT_NE(row.widget, nullptr);
+    auto* bubble = row.widget->find<Panel>("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->style().texture, nullptr);
+    EXPECT_EQ(bubble->style().texture, UiTheme::cached_tex(c.picture));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenArt, ::testing::ValuesIn(WINDOWS), [](const ::testing::TestParamInfo<Window>& info) {

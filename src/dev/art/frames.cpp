@@ -120,20 +120,26 @@ Surface handbook_tab(bool selected, double scale) {
   return c.finish();
 }
 
-Surface talk_bubble(double scale) {
+Surface talk_bubble(bool player, double scale) {
   Canvas c(TALK_W, TALK_H, frame_scale(scale));
   cairo_t* cr = c.cr();
   // Corners 13 round inside the borders 16 / 16 / 16 / 18; the shadow sits in the foot border.
+  // The player's own lines are blush pink, with the heart on the other side.
   const double x = 2, y = 1, w = TALK_W - 4, h = TALK_H - 6;
   const PathFn shape = [&](cairo_t* p) { rounded_rect(p, x, y, w, h, 13); };
   drop_shadow(c, shape, hex(0x1A0F1A, 0.22), 2.6, 0, 2.4);
-  fill_vertical(c, shape, hex(0xFFFCF8), hex(0xFFF2F5), y, y + h);
-  inner_rim(c, shape, hex(0xF6CCD9, 0.45), 5);
+  if (player) {
+    fill_vertical(c, shape, hex(0xFFF1F5), hex(0xFFE1EA), y, y + h);
+    inner_rim(c, shape, hex(0xF3A9C0, 0.45), 5);
+  } else {
+    fill_vertical(c, shape, hex(0xFFFCF8), hex(0xFFF2F5), y, y + h);
+    inner_rim(c, shape, hex(0xF6CCD9, 0.45), 5);
+  }
   shape(cr);
-  stroke(cr, hex(0xF2BFCF), 2.0);
-  // A little heart in the lower right corner, below where text can reach.
-  heart(cr, TALK_W - 10, TALK_H - 12, 6);
-  fill(cr, hex(0xF5A8C0, 0.75));
+  stroke(cr, player ? hex(0xEFA3BA) : hex(0xF2BFCF), 2.0);
+  // A little heart in a lower corner, below where text can reach.
+  heart(cr, player ? 10 : TALK_W - 10, TALK_H - 12, 6);
+  fill(cr, player ? hex(0xFF7FA3, 0.8) : hex(0xF5A8C0, 0.75));
   return c.finish();
 }
 

@@ -1,5 +1,6 @@
 // The small icons of the game screen: the action point's golden bolt, the deadline clock of a
 // dealt card, and the empty slots of the detail panel (a person to add, a card to lay).
+#include <array>
 #include <cmath>
 
 #include "ink.h"
@@ -144,6 +145,97 @@ Surface slot_card_icon(double scale) {
   heart(cr, 0, 1, 18);
   stroke(cr, hex(0xE7A3B6), 1.4);
   cairo_restore(cr);
+  return c.finish();
+}
+
+}  // namespace art
+
+namespace art {
+
+namespace {
+// A feathered wing on the side of `side` (-1 left, 1 right), its root at (x, y).
+void badge_wing(cairo_t* cr, double x, double y, double side) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, side, 1);
+  cairo_move_to(cr, 0, 6);
+  cairo_curve_to(cr, 14, -22, 38, -30, 52, -26);
+  cairo_curve_to(cr, 50, -16, 46, -12, 40, -10);
+  cairo_curve_to(cr, 46, -6, 42, 2, 34, 4);
+  cairo_curve_to(cr, 38, 10, 30, 14, 22, 13);
+  cairo_curve_to(cr, 16, 18, 8, 16, 0, 14);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  set_source(cr, hex(0xFFFFFF));
+  cairo_fill_preserve(cr);
+  stroke(cr, hex(0xC98A9A), 2.2);
+  // The feathers' lines.
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, side, 1);
+  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{14, -2, 36, -14}, {14, 6, 30, 2}, {12, 12, 22, 10}}) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+  }
+  cairo_restore(cr);
+  stroke(cr, hex(0xE9C4CE), 1.4);
+}
+}  // namespace
+
+Surface title_badge(double scale) {
+  Canvas c(BADGE_W, BADGE_H, scale);
+  cairo_t* cr = c.cr();
+  const double cx = BADGE_W / 2.0, cy = BADGE_H / 2.0 + 4;
+  const Rgba ink = hex(0x9A3A5A), gold = hex(0xF5B84C);
+  glow(c, cx, cy, 46, hex(0xFFF3C8, 0.7));
+  badge_wing(cr, cx - 20, cy - 6, -1);
+  badge_wing(cr, cx + 20, cy - 6, 1);
+  // The arrow: its tail behind the heart, its head out in front.
+  auto shaft = [&](double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    set_source(cr, darker(gold, 0.35));
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    set_source(cr, gold);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+  };
+  shaft(cx - 44, cy - 30, cx - 12, cy - 8);
+  for (double k : {0.0, 6.0}) {
+    cairo_move_to(cr, cx - 44 + k, cy - 30 + k * 0.7);
+    cairo_line_to(cr, cx - 52 + k, cy - 38 + k * 0.7);
+    cairo_line_to(cr, cx - 40 + k, cy - 36 + k * 0.7);
+    cairo_close_path(cr);
+    set_source(cr, hex(0xFF9BB5));
+    cairo_fill_preserve(cr);
+    stroke(cr, ink, 1.4);
+  }
+  const PathFn body = [=](cairo_t* p) { heart(p, cx, cy, 52); };
+  drop_shadow(c, body, hex(0x9A3A5A, 0.3), 3, 0, 2);
+  fill_vertical(c, body, hex(0xFF9FBC), hex(0xF0507E), cy - 26, cy + 26);
+  cairo_save(cr);
+  cairo_translate(cr, cx - 11, cy - 9);
+  cairo_rotate(cr, -0.6);
+  cairo_scale(cr, 1.7, 1);
+  cairo_arc(cr, 0, 0, 3.6, 0, TURN);
+  cairo_restore(cr);
+  fill(cr, hex(0xFFFFFF, 0.85));
+  body(cr);
+  stroke(cr, ink, 2.6);
+  shaft(cx + 14, cy + 10, cx + 38, cy + 26);
+  cairo_move_to(cr, cx + 46, cy + 31);
+  cairo_line_to(cr, cx + 32, cy + 30);
+  cairo_line_to(cr, cx + 40, cy + 18);
+  cairo_close_path(cr);
+  set_source(cr, gold);
+  cairo_fill_preserve(cr);
+  stroke(cr, darker(gold, 0.4), 1.6);
+  for (auto [x, y, s] : {std::array<double, 3>{cx + 44, cy - 30, 10}, {cx - 48, cy + 20, 7}, {cx + 26, cy - 38, 6}}) {
+    sparkle(cr, x, y, s);
+    fill(cr, hex(0xFFD37A));
+  }
   return c.finish();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/card_faces.h"
 #include "ui/game_screen.h"
 #include "ui/overlays/ending_collection_overlay.h"
+#include "ui/overlays/skit_row.h"
 #include "ui/ui_theme.h"
 
 namespace art {
@@ -48,7 +49,9 @@ const std::vector<Piece>& pieces() {
       // The selected tab is drawn with tab_unselect, the others with tab_select.
       {"tab_unselect", "assets/ui_res/res_relation/tab_unselect.png", [](double s) { return handbook_tab(true, s); }},
       {"tab_select", "assets/ui_res/res_relation/tab_select.png", [](double s) { return handbook_tab(false, s); }},
-      {"com_talk_bg", "assets/ui_res/com_talk_bg.png", [](double s) { return talk_bubble(s); }},
+      {"com_talk_bg", "assets/ui_res/com_talk_bg.png", [](double s) { return talk_bubble(false, s); }},
+      {"com_talk_bg_self", cupid::SkitRow::YOU_BUBBLE_TEXTURE, [](double s) { return talk_bubble(true, s); }},
+      {"title_badge", "assets/ui_res/title_badge.png", [](double s) { return title_badge(s); }},
       // The action cards' faces (CARD_FACES).
       {"img_card_traction", cupid::card_face("牵引")->image, [](double s) { return card_face(FaceKind::traction, s); }},
       {"img_card_indulge", cupid::card_face("纵情")->image, [](double s) { return card_face(FaceKind::indulge, s); }},

@@ -32,7 +32,12 @@ Surface common_button(ButtonState state, double scale = SCALE);
 constexpr int TAB_W = 96, TAB_H = 62;  // borders 26 / 24 / 26 / 24
 Surface handbook_tab(bool selected, double scale = SCALE);
 constexpr int TALK_W = 64, TALK_H = 64;  // borders 16 / 16 / 16 / 18
-Surface talk_bubble(double scale = SCALE);
+// The skit's speech bubble; the player's own lines get a blush variant.
+Surface talk_bubble(bool player, double scale = SCALE);
+
+// The title's badge: a winged heart with cupid's arrow through it.
+constexpr int BADGE_W = 150, BADGE_H = 96;
+Surface title_badge(double scale = SCALE);
 
 // The action cards' faces, at the size the deal shows them (the hand shrinks them).
 constexpr int FACE_W = 346, FACE_H = 532;

@@ -129,6 +129,15 @@ TEST_P(ScreenArt, TitleAndOpeningSkit) {
     s.frames(30);
   }
   s.shot("skit");
+  // Through to the setup screen and its looks.
+  for (int i = 0; i < 200 && !s.overlays().empty(); ++i) {
+    for (OverlayBase* o : s.overlays()) {
+      if (auto* skit = dynamic_cast<SkitOverlay*>(o)) skit->tap();
+    }
+    s.frames(4);
+  }
+  s.frames(30);
+  s.shot("setup");
 }
 
 TEST_P(ScreenArt, HandDetailPanelAndHandbookShowPicturesNotGlyphs) {

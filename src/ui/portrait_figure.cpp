@@ -78,8 +78,8 @@ void add_eyes(ShapeList& out, const std::string& style, Vec2 c, double r, double
       if ((side < 0 && !left_too) || (side > 0 && !right_too)) continue;
       out.disc("eye", {c.x + side * 0.38 * r, c.y + 0.12 * r}, 2.2 * u, EYES);
     }
-    // A small catchlight in each eye (an addition to the figure of the spec: it makes the
-    // face look alive at every size, for two more discs).
+    // A small catchlight in each eye: it makes the face look alive at every size, for two
+    // more discs.
     for (double side : {-1.0, 1.0}) {
       if ((side < 0 && !left_too) || (side > 0 && !right_too)) continue;
       out.disc("eye_light", {c.x + side * 0.38 * r + 0.7 * u, c.y + 0.12 * r - 0.8 * u}, 0.75 * u, EYE_LIGHT);

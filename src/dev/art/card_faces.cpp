@@ -353,7 +353,7 @@ Surface card_face(FaceKind kind, double scale) {
   set_source(cr, with_alpha(look.accent, 0.7));
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  grain(c, 2, look.seed + 9);
+  // No paper grain: the face is large, and grain would quadruple its file for little to see.
   return c.finish();
 }
 

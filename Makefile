@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build test play sim bench clean
+.PHONY: deps build test play sim lint bench clean
 
 deps:
 	@bash tools/deps.sh
@@ -20,6 +20,10 @@ play: build
 # make sim ARGS="--runs 10 --per 2"
 sim: build
 	@./$(BUILD)/cupid-sim $(ARGS)
+
+# make lint ARGS="--config DIR"
+lint: build
+	@./$(BUILD)/cupid-lint $(ARGS)
 
 bench: build
 	@find $(BUILD)/bench -type f -executable -name "bench_*" -exec {} \;

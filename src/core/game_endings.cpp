@@ -1,8 +1,26 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "platform/text_format.h"
 
 namespace cupid {
+
+namespace {
+
+// The ending thresholds a condition hint may name as {key}, read with the same fallbacks as
+// the judgement, so a retuned balance never leaves a hint with stale numbers.
+std::string fill_thresholds(std::string hint, const Value& thresholds, int total_days) {
+  hint = replace_all(std::move(hint), "{total_days}", std::to_string(total_days));
+  for (const auto& [key, fallback] : {std::pair{"hate_max", 80}, std::pair{"demon_hate_min", 80},
+                                      std::pair{"cupid_love_min", 100}, std::pair{"true_love_min", 70},
+                                      std::pair{"true_clues_min", 3}}) {
+    hint = replace_all(std::move(hint), std::string("{") + key + "}",
+                       std::to_string(int_of(thresholds, key, fallback)));
+  }
+  return hint;
+}
+
+}  // namespace
 
 const Value& Game::_ending_def(const std::string& id) const {
   for (const Value& def : list_of(cfg_.endings, "endings")) {
@@ -95,6 +113,10 @@ std::vector<CitizenVerdict> Game::_citizen_verdicts(const std::string& id) const
 EndingPayload Game::build_ending_payload(const std::string& id) const {
   EndingPayload payload;
   payload.def = _ending_def(id);
+  if (payload.def.contains("condition_hint")) {
+    payload.def["condition_hint"] =
+        fill_thresholds(text_of(payload.def, "condition_hint"), cfg_.b_dict("endings"), total_days());
+  }
   for (const Value& q : list_of(payload.def, "quote_lines")) {
     if (_behavior_cond_met(text_of(q, "cond"))) payload.lines.push_back(text_of(q, "line"));
   }

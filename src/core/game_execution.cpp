@@ -20,6 +20,16 @@ int discounted(int value, double factor) {
   return 0;
 }
 
+// The outcome lines for the card placed: its own list when the content writes one (a card can
+// reverse what happens), otherwise the shared `success_texts`.
+const Value& success_texts_for(const Value& def, const CardPtr& card) {
+  if (card) {
+    const Value& by_card = member(dict_of(def, "success_texts_by_card"), card->card_type);
+    if (by_card.is_array() && !by_card.empty()) return by_card;
+  }
+  return list_of(def, "success_texts");
+}
+
 }  // namespace
 
 const Value& Game::effects_for_card(const Value& def, const CardPtr& card) {
@@ -87,7 +97,7 @@ ExecutionResult Game::_execute_arranged(const EventPtr& ev) {
     for (size_t j = i + 1; j < persons.size(); ++j) _refresh_pair(persons[i], persons[j]);
   }
 
-  const Value& variants = list_of(def, "success_texts");
+  const Value& variants = success_texts_for(def, card);
   std::string success = variants.empty()
                             ? text_of(def, "success_text")
                             : to_text(variants[rng.randi_range(0, static_cast<int>(variants.size()) - 1)]);

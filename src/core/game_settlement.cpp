@@ -143,7 +143,7 @@ void Game::_fail_event(const EventPtr& ev) {
   }
   std::erase(active_events, ev);
   const std::string failure = format_text(text_of(def, "failure_text"), ev->assigned);
-  const std::string desc = format_text(text_of(def, "description"), ev->assigned);
+  const std::string desc = placed.empty() ? "" : format_text(text_of(def, "description"), ev->assigned);
   _log(fill("事件逾期失败：「%s」%s", {ev->title(), failure}),
        Value{{"kind", "fail"}, {"title", ev->title()}, {"desc", desc}, {"pids", pids}});
 }
@@ -154,10 +154,12 @@ std::vector<ReportRow> Game::_rows_of_failure(const EventInstance& ev) const {
   for (const auto& p : ev.assigned) {
     if (p) placed.push_back(p);
   }
+  // Nobody was placed: the description would only name "某人", so the row keeps to its title
+  // and the failure text.
   return {ReportRow{.kind = "fail",
                     .title = ev.title(),
                     .text = format_text(text_of(def, "failure_text"), ev.assigned),
-                    .desc = format_text(text_of(def, "description"), ev.assigned),
+                    .desc = placed.empty() ? "" : format_text(text_of(def, "description"), ev.assigned),
                     .persons = placed}};
 }
 

@@ -13,6 +13,10 @@ namespace {
 // The longest frame step; a stall (a dragged window) must not fast-forward animations.
 constexpr double MAX_FRAME_STEP = 0.1;
 constexpr Uint32 BUSY_FRAME_MS = 16;
+// After a size change the whole frame is presented this many times: some drivers (Mesa's
+// software GL under X11) draw the first swap after a resize into the old-size back buffer,
+// and a frame at rest would otherwise stay shifted and cut until something moves.
+constexpr int WHOLE_PRESENTS_AFTER_RESIZE = 2;
 }  // namespace
 
 App::App(AppOptions options)
@@ -60,11 +64,28 @@ void App::set_minimum_window_size(int width, int height) {
 void App::set_fullscreen(bool fullscreen) {
   if (!window_) return;
   SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (renderer_) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    window_resized(w, h);
-  }
+  // On X11 the switch completes later; the size read now is a first guess, and the window's
+  // own notices (and every frame's check) follow the real size when it arrives.
+  follow_output_size();
+  present_whole_frame();
+}
+
+bool App::follow_output_size() {
+  if (!renderer_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  int points_w = 0, points_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  if (points_w > 0) pixel_ratio_ = double(w) / points_w;
+  if (w == pixel_width_ && h == pixel_height_) return false;
+  window_resized(w, h);
+  return true;
+}
+
+void App::present_whole_frame() {
+  whole_presents_left_ = WHOLE_PRESENTS_AFTER_RESIZE;
+  compositor_.invalidate_frame();
+  tree_.mark_visual_dirty();
 }
 
 void App::follow_window_size(bool follow) {
@@ -77,6 +98,7 @@ void App::window_resized(int width, int height) {
   pixel_width_ = width;
   pixel_height_ = height;
   apply_fit(width, height);
+  present_whole_frame();
 }
 
 void App::apply_fit(int width, int height) {
@@ -90,6 +112,7 @@ void App::apply_fit(int width, int height) {
   }
   fit_ = *fit;
   tree_.set_canvas_size(fit_.canvas);
+  tree_.set_pixel_scale(fit_.scale);
   compositor_.set_frame(width, height, fit_.scale, fit_.offset);
   tree_.mark_visual_dirty();
 }
@@ -108,11 +131,12 @@ void App::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         tree_.pointer_left();
         update_cursor();
-      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        window_resized(w, h);
-      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        // The size comes from the renderer, not the notice: notices can arrive late, twice
+        // or out of order, and one with an unchanged size may still follow a new surface.
+        follow_output_size();
+        present_whole_frame();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         compositor_.invalidate_frame();
         tree_.mark_visual_dirty();
       }
@@ -188,18 +212,41 @@ void App::present(const std::vector<Rect>& damage) {
   cairo_surface_t* frame = compositor_.frame();
   const unsigned char* data = cairo_image_surface_get_data(frame);
   const int stride = cairo_image_surface_get_stride(frame);
+  bool whole = false;
   for (const Rect& d : damage) {
     const SDL_Rect r{int(d.x), int(d.y), int(d.w), int(d.h)};
     SDL_UpdateTexture(texture_, &r, data + r.y * stride + r.x * 4, stride);
+    whole = whole || (r.x == 0 && r.y == 0 && r.w == compositor_.width() && r.h == compositor_.height());
+  }
+  // The frame covers the renderer's output as it is now: a viewport the renderer kept from
+  // an older size (it only updates it on some notices) would stretch or cut the picture.
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (viewport.x != 0 || viewport.y != 0 || viewport.w != out_w || viewport.h != out_h) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderGetViewport(renderer_, &viewport);
   }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  ++presents_;
+  presented_ = {compositor_.width(), compositor_.height(), out_w, out_h, viewport.w, viewport.h, whole};
 }
 
 void App::step(double dt) {
+  // The picture and the hit tests use one fit: the one of the output this frame goes to.
+  follow_output_size();
   tree_.step(dt);
-  if (renderer_) present(compositor_.render(tree_));
+  if (!renderer_) return;
+  const std::vector<Rect>& damage = compositor_.render(tree_);
+  const bool presented = !damage.empty();
+  present(damage);
+  if (presented && whole_presents_left_ > 0 && --whole_presents_left_ > 0) {
+    compositor_.invalidate_frame();
+    tree_.mark_visual_dirty();
+  }
 }
 
 void App::run() {

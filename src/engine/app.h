@@ -62,8 +62,25 @@ class App {
   // The pointer's look, as the widget under it asks.
   CursorShape cursor_shape() const { return cursor_; }
 
+  // What the last presentation showed, for tests: the frame texture's size, the renderer's
+  // output and viewport at that moment, and whether the whole frame was uploaded.
+  struct Presented {
+    int frame_w = 0, frame_h = 0;
+    int output_w = 0, output_h = 0;
+    int viewport_w = 0, viewport_h = 0;
+    bool whole_frame = false;
+  };
+  const Presented& last_presented() const { return presented_; }
+  int presents() const { return presents_; }
+  SDL_Window* sdl_window() const { return window_; }
+
  private:
   void apply_fit(int width, int height);
+  // Takes the renderer's output size as the window size (it may have changed without a
+  // notice we saw, or before one arrived); true when it differed.
+  bool follow_output_size();
+  // The whole frame goes up again on the next presentations.
+  void present_whole_frame();
   void handle(const SDL_Event& e);
   void present(const std::vector<Rect>& damage);
   void update_cursor();
@@ -83,6 +100,10 @@ class App {
   // Window pixels per SDL window point (2 on high-density screens).
   double pixel_ratio_ = 1;
   long long touch_finger_ = -1;
+  // Whole-frame presentations still owed after a size change.
+  int whole_presents_left_ = 0;
+  int presents_ = 0;
+  Presented presented_;
   CursorShape cursor_ = CursorShape::arrow;
 };
 

@@ -9,6 +9,7 @@ constexpr std::string_view STATE_NAMES[] = {"normal", "hover", "pressed", "disab
 }
 
 Button::Button() {
+  caption_.set_scale_host(this);
   caption_.set_align(HAlign::center, VAlign::center);
   font_colors_.fill(Color::rgb(1, 1, 1));
 }
@@ -49,6 +50,12 @@ void Button::fit_caption() {
 }
 
 void Button::on_resized() { fit_caption(); }
+
+void Button::on_pixel_scale_changed() {
+  if (!caption_.sync_pixel_scale()) return;
+  queue_layout();
+  queue_repaint();
+}
 
 Rect Button::paint_extent() const {
   Rect r{0, 0, size().x, size().y};

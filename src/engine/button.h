@@ -30,6 +30,7 @@ class Button : public BaseButton {
   void paint(Painter& painter) const override;
   Rect paint_extent() const override;
   void on_resized() override;
+  void on_pixel_scale_changed() override;
 
  private:
   // Puts the caption inside the normal style's content margins.

@@ -8,6 +8,7 @@
 #include "engine/default_font.h"
 #include "engine/painter.h"
 #include "engine/property_reader.h"
+#include "engine/scene_tree.h"
 
 namespace cupid {
 
@@ -113,6 +114,22 @@ void Label::set_visible_characters(int count) {
   queue_repaint();
 }
 
+double Label::min_font_size() const {
+  const SceneTree* tree = (scale_host_ ? scale_host_ : this)->tree();
+  const double scale = tree ? tree->pixel_scale() : 1.0;
+  return MIN_TEXT_PIXELS / scale;
+}
+
+double Label::effective_font_size() const {
+  return std::max(font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE, min_font_size());
+}
+
+bool Label::sync_pixel_scale() {
+  if (min_font_size() == layout_floor_) return false;
+  changed();
+  return true;
+}
+
 int Label::character_count() const { return utf8_length(plain_); }
 
 void Label::configure(PangoLayout* layout, double width, int visible) const {
@@ -125,7 +142,8 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
 
   PangoFontDescription* desc = pango_font_description_from_string(
       (family_.empty() ? default_font_family() : family_).c_str());
-  pango_font_description_set_absolute_size(desc, (font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) * PANGO_SCALE);
+  const double floor = min_font_size();
+  pango_font_description_set_absolute_size(desc, effective_font_size() * PANGO_SCALE);
   pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight_));
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
@@ -141,7 +159,9 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
       case MarkupSpan::Kind::italic: a = pango_attr_style_new(PANGO_STYLE_ITALIC); break;
       case MarkupSpan::Kind::underline: a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE); break;
       case MarkupSpan::Kind::strike: a = pango_attr_strikethrough_new(TRUE); break;
-      case MarkupSpan::Kind::font_size: a = pango_attr_size_new_absolute(int(s.size * PANGO_SCALE)); break;
+      case MarkupSpan::Kind::font_size:
+        a = pango_attr_size_new_absolute(int(std::max(s.size, floor) * PANGO_SCALE));
+        break;
     }
     a->start_index = static_cast<guint>(s.start);
     a->end_index = static_cast<guint>(s.end);
@@ -180,9 +200,11 @@ void Label::configure(PangoLayout* layout, double width, int visible) const {
 
 PangoLayout* Label::measuring_layout(double width) const {
   if (!layout_) layout_ = pango_layout_new(measuring_context());
-  if (width != layout_width_) {
+  const double floor = min_font_size();
+  if (width != layout_width_ || floor != layout_floor_) {
     unbroken_.clear();
     layout_width_ = width;
+    layout_floor_ = floor;
     configure(layout_, width, -1);
     if (wrap_ == Wrap::word && width > 0) keep_last_lines_together();
   }
@@ -248,7 +270,7 @@ std::vector<std::string> Label::lines(double width) const {
 Vec2 Label::content_minimum_size() const {
   if (plain_.empty()) {
     // An empty label keeps one line's height so rows do not jump when text arrives.
-    return {0, std::ceil((font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) * 1.2)};
+    return {0, std::ceil(effective_font_size() * 1.2)};
   }
   if (wrap_ == Wrap::none) return measure(-1);
   // A wrapping label takes any width; its height follows the width it was given.
@@ -259,6 +281,27 @@ Vec2 Label::content_minimum_size() const {
 void Label::on_resized() {
   // The wrapped height depends on the width: ask for another layout pass.
   if (wrap_ == Wrap::word) queue_layout();
+}
+
+Vec2 Label::text_origin(Vec2 full) const {
+  double x = 0;
+  if (wrap_ == Wrap::none) {
+    const double slack = size().x - full.x;
+    x = h_align_ == HAlign::center ? slack / 2 : h_align_ == HAlign::right ? slack : 0;
+  }
+  const double vslack = size().y - full.y;
+  const double y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
+  return {std::round(x), std::round(y)};
+}
+
+Rect Label::text_ink_rect() const {
+  if (plain_.empty()) return {};
+  const double width = wrap_ == Wrap::word ? size().x : -1;
+  PangoRectangle ink;
+  pango_layout_get_extents(measuring_layout(width), &ink, nullptr);
+  const Vec2 origin = text_origin(measure(width));
+  return {origin.x + double(ink.x) / PANGO_SCALE, origin.y + double(ink.y) / PANGO_SCALE,
+          double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
 }
 
 void Label::draw_text(Painter& painter, const Color& color) const {
@@ -274,15 +317,9 @@ void Label::draw_text(Painter& painter, const Color& color) const {
   configure(layout, width, visible_chars_);
   pango_layout_context_changed(layout);
 
-  double x = 0, y = 0;
-  if (wrap_ == Wrap::none) {
-    const double slack = size().x - full.x;
-    x = h_align_ == HAlign::center ? slack / 2 : h_align_ == HAlign::right ? slack : 0;
-  }
-  const double vslack = size().y - full.y;
-  y = v_align_ == VAlign::center ? vslack / 2 : v_align_ == VAlign::bottom ? vslack : 0;
+  const Vec2 origin = text_origin(full);
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-  cairo_move_to(cr, std::round(x), std::round(y));
+  cairo_move_to(cr, origin.x, origin.y);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);
 }

@@ -18,6 +18,10 @@ enum class VAlign { top, center, bottom };
 // characters), breaking a word only when it alone is too long.
 enum class Wrap { none, word };
 
+// No text is drawn smaller than this many frame pixels: on small windows a label is laid out
+// larger in canvas units instead, and its minimum size grows with it.
+inline constexpr double MIN_TEXT_PIXELS = 12;
+
 class Label : public Widget {
  public:
   Label();
@@ -32,12 +36,22 @@ class Label : public Widget {
   void set_font_family(std::string family);
   double font_size() const { return font_size_; }
   void set_font_size(double px);
+  // The size the text is laid out at, in canvas units: the font size, raised so that it is
+  // drawn at least MIN_TEXT_PIXELS tall at the tree's pixel scale.
+  double effective_font_size() const;
+  // The smallest size any part of the text is laid out at at the current pixel scale.
+  double min_font_size() const;
+  // A label drawn by another widget (a button's caption) takes its scale from that widget's tree.
+  void set_scale_host(const Widget* host) { scale_host_ = host; }
+  // Catches up with a pixel scale change; true when the text's layout changed.
+  bool sync_pixel_scale();
   // CSS-style weight: 400 regular, 700 bold.
   int font_weight() const { return weight_; }
   void set_font_weight(int weight);
   const Color& color() const { return color_; }
   void set_color(const Color& c);
   void set_align(HAlign h, VAlign v = VAlign::top);
+  Wrap wrap() const { return wrap_; }
   void set_wrap(Wrap wrap);
   void set_line_spacing(double px);
   // How many characters show; -1 shows all. The layout always measures the whole text, so
@@ -53,6 +67,10 @@ class Label : public Widget {
   // The text of each line as laid out at a width (no wrapping for width <= 0).
   std::vector<std::string> lines(double width) const;
 
+  // Where the drawn glyphs land (Pango's ink extents, alignment applied), in the label's own
+  // coordinates; empty without text.
+  Rect text_ink_rect() const;
+
   // Paints the text in a colour at the label's current size (for widgets that draw a label
   // of their own, such as a button's caption).
   void draw_text(Painter& painter, const Color& color) const;
@@ -64,6 +82,7 @@ class Label : public Widget {
   bool draws() const override { return !plain_.empty(); }
   void paint(Painter& painter) const override { draw_text(painter, color_); }
   void on_resized() override;
+  void on_pixel_scale_changed() override { sync_pixel_scale(); }
   // Rich texts turn their markup into plain text and spans.
   virtual Markup parse(const std::string& text) const;
 
@@ -75,6 +94,8 @@ class Label : public Widget {
   // After wrapping at the measuring width: keeps a paragraph's lone last character together
   // with the one before it, so two characters go down together.
   void keep_last_lines_together() const;
+  // The top-left corner the layout is drawn from, for a text of that laid-out size.
+  Vec2 text_origin(Vec2 full) const;
 
   std::string text_;
   std::string plain_;
@@ -92,6 +113,9 @@ class Label : public Widget {
   mutable double layout_width_ = -2;
   // Byte ranges of the text where no line may break, found for the measuring width.
   mutable std::vector<std::pair<int, int>> unbroken_;
+  // The smallest size the measuring layout was made with (follows the pixel scale).
+  mutable double layout_floor_ = -1;
+  const Widget* scale_host_ = nullptr;
 };
 
 // A label that understands colour markup.

@@ -39,6 +39,19 @@ void SceneTree::set_canvas_size(Vec2 size) {
   mark_layout_dirty();
 }
 
+void SceneTree::set_pixel_scale(double scale) {
+  if (!(scale > 0) || scale == pixel_scale_) return;
+  pixel_scale_ = scale;
+  std::vector<Widget*> stack{root_.get()};
+  while (!stack.empty()) {
+    Widget* w = stack.back();
+    stack.pop_back();
+    w->on_pixel_scale_changed();
+    for (auto& c : w->children_) stack.push_back(c.get());
+  }
+  mark_layout_dirty();
+}
+
 void SceneTree::widget_entered(Widget& w) { mark_layout_dirty(); }
 
 void SceneTree::widget_exiting(Widget& w) {
@@ -182,16 +195,27 @@ void SceneTree::set_hovered(Widget* w) {
 }
 
 void SceneTree::deliver(Widget* target, PointerEvent& event) {
+  // The chain is taken before anyone handles the event: a handler may take its own widget out
+  // of the tree (a tapped card rebuilds its row), and the ancestors still must hear the event.
+  // A list that never heard its release would go on dragging under a pointer that only hovers.
+  struct Link {
+    Widget* widget;
+    std::weak_ptr<void> alive;
+  };
+  std::vector<Link> chain;
+  for (Widget* w = target; w; w = w->parent()) chain.push_back({w, w->lifetime()});
   // Handlers may free widgets; a freed one is only destroyed at the end of the frame.
-  for (Widget* w = target; w; w = w->parent()) {
-    if (w->mouse_filter_ == MouseFilter::ignore) continue;
+  for (const Link& link : chain) {
+    if (link.alive.expired()) continue;
+    Widget* w = link.widget;
+    const MouseFilter filter = w->mouse_filter_;
+    if (filter == MouseFilter::ignore) continue;
     event.local = w->canvas_transform().inverted().map(event.position);
-    auto alive = w->lifetime();
     w->on_pointer(event);
-    if (!alive.expired()) w->pointer_input.emit(event);
-    if (event.accepted || alive.expired()) return;
+    if (!link.alive.expired()) w->pointer_input.emit(event);
+    if (event.accepted) return;
     // A wheel turn goes up until someone uses it, so a list scrolls under its buttons.
-    if (w->mouse_filter_ == MouseFilter::stop && event.kind != PointerKind::wheel) return;
+    if (filter == MouseFilter::stop && event.kind != PointerKind::wheel) return;
   }
 }
 

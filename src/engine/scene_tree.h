@@ -27,6 +27,9 @@ class SceneTree {
   Widget& root() { return *root_; }
   Vec2 canvas_size() const { return canvas_size_; }
   void set_canvas_size(Vec2 size);
+  // Frame pixels per canvas unit (the window's fit); text keeps a legible size against it.
+  double pixel_scale() const { return pixel_scale_; }
+  void set_pixel_scale(double scale);
 
   // One frame: deferred calls, processing, tweens, removals, then layout.
   void step(double dt);
@@ -86,6 +89,7 @@ class SceneTree {
   Widget* hit_in(Widget& w, const Transform& parent_to_canvas, Vec2 p) const;
 
   Vec2 canvas_size_;
+  double pixel_scale_ = 1;
   std::unique_ptr<Widget> root_;
   std::vector<Widget*> processing_;
   std::vector<Widget*> free_queue_;

@@ -43,7 +43,10 @@ void ScrollContainer::set_scroll(Vec2 offset) {
   const Vec2 clamped{std::clamp(offset.x, 0.0, limit.x), std::clamp(offset.y, 0.0, limit.y)};
   if (clamped == scroll_) return;
   scroll_ = clamped;
+  place_content();
+  // The content's own children may need their places again if its size changed.
   queue_layout();
+  notify_if_moved();
 }
 
 void ScrollContainer::set_horizontal_enabled(bool enabled) {
@@ -57,18 +60,34 @@ void ScrollContainer::set_vertical_enabled(bool enabled) {
 }
 
 void ScrollContainer::layout_children() {
-  const Vec2 c = content_size();
-  const Vec2 inner{horizontal_ ? std::max(c.x, size().x) : size().x, vertical_ ? std::max(c.y, size().y) : size().y};
-  // Content may have shrunk: keep the offset within reach.
+  // Content may have shrunk or the viewport grown: keep the offset within reach.
   const Vec2 limit = max_scroll();
   scroll_ = {std::min(scroll_.x, limit.x), std::min(scroll_.y, limit.y)};
+  place_content();
+  notify_if_moved();
+}
+
+void ScrollContainer::place_content() {
+  const Vec2 c = content_size();
+  const Vec2 inner{horizontal_ ? std::max(c.x, size().x) : size().x, vertical_ ? std::max(c.y, size().y) : size().y};
   for (Widget* child : shown_children()) fit_child(*child, {-scroll_.x, -scroll_.y, inner.x, inner.y});
+}
+
+void ScrollContainer::notify_if_moved() {
+  const Vec2 c = content_size();
+  if (scroll_ == notified_scroll_ && c == notified_content_ && size() == notified_view_) return;
+  notified_scroll_ = scroll_;
+  notified_content_ = c;
+  notified_view_ = size();
+  view_changed.emit();
 }
 
 void ScrollContainer::on_pointer(PointerEvent& e) {
   switch (e.kind) {
     case PointerKind::wheel:
-      set_scroll(scroll_ - Vec2{e.wheel.x, e.wheel.y} * WHEEL_STEP);
+      // A row that only scrolls sideways takes the ordinary wheel as sideways too.
+      set_scroll(scroll_ - (horizontal_ && !vertical_ ? Vec2{e.wheel.x + e.wheel.y, 0} : Vec2{e.wheel.x, e.wheel.y}) *
+                               WHEEL_STEP);
       e.accept();
       break;
     case PointerKind::press:

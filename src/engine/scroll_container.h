@@ -1,6 +1,7 @@
 #pragma once
 // A clipped viewport over one larger child, scrolled by the wheel or by dragging.
 #include "engine/container.h"
+#include "platform/signal.h"
 
 namespace cupid {
 
@@ -16,8 +17,14 @@ class ScrollContainer : public Container {
   Vec2 max_scroll() const;
   void set_horizontal_enabled(bool enabled);
   void set_vertical_enabled(bool enabled);
+  bool horizontal_enabled() const { return horizontal_; }
+  bool vertical_enabled() const { return vertical_; }
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
+
+  // Sent after the offset, the content's size or the viewport's size changed and the content
+  // stands at its new place.
+  Signal<> view_changed;
 
  protected:
   Vec2 content_minimum_size() const override;
@@ -26,7 +33,12 @@ class ScrollContainer : public Container {
 
  private:
   Vec2 content_size() const;
+  // Puts the content where the offset says, at once: what is drawn, what a press hits and
+  // scroll() never disagree, not even until the next layout.
+  void place_content();
+  void notify_if_moved();
   Vec2 scroll_;
+  Vec2 notified_scroll_{-1, -1}, notified_content_, notified_view_;
   bool horizontal_ = false;
   bool vertical_ = true;
   bool pressing_ = false;

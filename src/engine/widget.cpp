@@ -66,6 +66,7 @@ void Widget::queue_free() {
 void Widget::enter_tree(SceneTree* tree) {
   tree_ = tree;
   tree->widget_entered(*this);
+  on_pixel_scale_changed();
   for (auto& c : children_) c->enter_tree(tree);
   if (processing_) tree->set_processing(*this, true);
   if (queued_free_) tree->queue_free(*this);

@@ -204,6 +204,8 @@ class Widget {
   virtual Rect paint_extent() const { return {0, 0, rect_.w, rect_.h}; }
   // Called after the widget got a new size from its parent.
   virtual void on_resized() {}
+  // The tree's pixel scale changed, or the widget entered a tree (text sizes follow it).
+  virtual void on_pixel_scale_changed() {}
 
   // Gives a child its rectangle (containers call this from layout_children).
   static void place(Widget& child, const Rect& r);

@@ -102,6 +102,8 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
   _modal = true;
   if (!keep_main_ui) {
     for (Widget* w : main_interface()) w->hide();
+    // The toast panel is hidden with the interface: toasts wait instead of running unseen.
+    toasts_.hold();
   }
   OverlayBase* raw = overlay.get();
   overlay_links_.push_back(raw->closed.connect([this, raw, keep_main_ui] {
@@ -113,7 +115,10 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
       }
     }
     _modal = false;
-    if (!keep_main_ui) _restore_main_ui();
+    if (!keep_main_ui) {
+      _restore_main_ui();
+      toasts_.release();
+    }
   }));
   Widget* root = find("OverlayRoot");
   OverlayBase::show_over(root ? *root : static_cast<Widget&>(*this), std::move(overlay));

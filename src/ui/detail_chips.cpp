@@ -77,6 +77,7 @@ Color category_color(const std::string& category) {
   if (category == "撮合") return UiTheme::PINK_DEEP;
   if (category == "关系危机") return UiTheme::RED;
   if (category == "机会") return UiTheme::GREEN;
+  if (category == "恶作剧") return UiTheme::MISCHIEF;
   if (category == "玩家出席") return UiTheme::YELLOW_DEEP;
   if (category == "实验线索") return UiTheme::PURPLE;
   return UiTheme::RELATION_OTHER;

@@ -126,10 +126,12 @@ void EndingScreen::scatter_hearts() {
   for (int i = 0; i < HEART_COUNT; ++i) {
     auto heart = UiTheme::label(HEART, rng.randi_range(HEART_SIZE_MIN, HEART_SIZE_MAX), HEART_COLOR);
     heart->set_mouse_filter(MouseFilter::ignore);
-    const double x = HEART_MARGIN + rng.randf() * std::max(0.0, area.x - 2 * HEART_MARGIN);
-    const double y = HEART_MARGIN + rng.randf() * std::max(0.0, area.y - 2 * HEART_MARGIN);
+    // The whole heart stays on the screen, whatever its size.
+    const Vec2 size = heart->minimum_size();
+    const double x = HEART_MARGIN + rng.randf() * std::max(0.0, area.x - 2 * HEART_MARGIN - size.x);
+    const double y = HEART_MARGIN + rng.randf() * std::max(0.0, area.y - 2 * HEART_MARGIN - size.y);
     heart->set_position({x, y});
-    heart->set_size(heart->minimum_size());
+    heart->set_size(size);
     hearts_.push_back(&layer->add_child(std::move(heart)));
   }
 }

@@ -1,5 +1,7 @@
 // The town map of the game screen: one tag per live event at a place kept while the event
 // lives, the faces of the assigned people on each tag, and the shake of a refused tag.
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/game.h"
@@ -13,7 +15,15 @@ namespace cupid {
 namespace {
 
 constexpr double SHAKE_STEP = 0.05;
+// The HUD's pieces along the top edge; tags stay below the lowest of them.
+constexpr const char* HUD_PARTS[] = {"HUDPanel", "LoveBadge", "HateBadge", "ManualBtn"};
 constexpr double SHAKE_OFFSETS[] = {-9, 9, -6, 6, -3, 0};
+
+Rect tag_rect(Vec2 at) { return {at.x, at.y, TagPlacement::TAG_SIZE.x, TagPlacement::TAG_SIZE.y}; }
+
+bool clear_of(const Rect& r, const std::vector<Rect>& placed) {
+  return std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return TagPlacement::overlaps(r, p); });
+}
 
 void fill_bubbles(EventTag& tag, const EventInstance& event) {
   Widget* row = tag.find("Bubbles");
@@ -33,6 +43,21 @@ void fill_bubbles(EventTag& tag, const EventInstance& event) {
 
 }  // namespace
 
+Rect GameScreen::tag_map_area() const {
+  // From the anchors rather than the last layout: a resize asks for tags before its layout.
+  double hud_bottom = -1;
+  for (const char* name : HUD_PARTS) {
+    if (const Widget* part = find_node(name)) hud_bottom = std::max(hud_bottom, anchored_rect(*part, size()).bottom());
+  }
+  const Widget* hand = find_node("HandBar");
+  return TagPlacement::map_area(size(), hud_bottom, hand ? anchored_rect(*hand, size()).y : -1);
+}
+
+void GameScreen::on_resized() {
+  // Before the first build there is nothing to move; with no tags nothing stands anywhere.
+  if (game_ && !tags_.empty()) _rebuild_tags();
+}
+
 void GameScreen::_rebuild_tags() {
   if (!game_) return;
   Widget* layer = find("TagLayer");
@@ -46,18 +71,56 @@ void GameScreen::_rebuild_tags() {
   std::erase_if(_tag_positions, [&](const auto& entry) { return !live.count(entry.first); });
 
   const Widget* hand = find_node("HandBar");
-  const Rect safe = TagPlacement::safe_rect(size(), hand ? hand->position().y : -1);
+  const Rect safe = TagPlacement::safe_rect(size(), hand ? anchored_rect(*hand, size()).y : -1);
+  const Rect map = tag_map_area();
+  // Stored places that still lie on the map keep their tags where they are; the others (the
+  // canvas shrank under them) and new events are placed clear of all of those.
+  std::vector<std::string> kept;
   std::vector<Rect> placed;
   for (const EventPtr& ev : game_->active_events) {
     auto stored = _tag_positions.find(ev->instance_id);
-    Vec2 at;
-    if (stored != _tag_positions.end()) {
-      at = stored->second;
+    if (stored == _tag_positions.end()) continue;
+    const Rect r = tag_rect(stored->second);
+    if (TagPlacement::inside(stored->second, map) && clear_of(r, placed)) {
+      kept.push_back(ev->instance_id);
+      placed.push_back(r);
     } else {
-      at = TagPlacement::random_pos(safe, placed, tag_rng_);
-      _tag_positions[ev->instance_id] = at;
+      _tag_positions.erase(stored);
     }
-    placed.push_back({at.x, at.y, TagPlacement::TAG_SIZE.x, TagPlacement::TAG_SIZE.y});
+  }
+  // New places for the tags without one, clear of the given rectangles; false when some
+  // tag found no free place.
+  auto place_rest = [&](std::vector<Rect> taken, std::map<std::string, Vec2>& fresh) {
+    bool apart = true;
+    for (const EventPtr& ev : game_->active_events) {
+      if (_tag_positions.count(ev->instance_id) || fresh.count(ev->instance_id)) continue;
+      const Vec2 at = TagPlacement::random_pos(safe, map, taken, tag_rng_);
+      apart = apart && clear_of(tag_rect(at), taken);
+      fresh[ev->instance_id] = at;
+      taken.push_back(tag_rect(at));
+    }
+    return apart;
+  };
+  std::map<std::string, Vec2> fresh;
+  if (!place_rest(placed, fresh)) {
+    // Places kept from another canvas size can cut the map up so that the rest no longer
+    // fit apart: the latest kept tags are placed anew as well, as few as it takes. A map
+    // that cannot hold them all even so keeps its tags where they were.
+    const std::map<std::string, Vec2> stored = _tag_positions;
+    const std::map<std::string, Vec2> crowded = fresh;
+    bool apart = false;
+    while (!apart && !kept.empty()) {
+      _tag_positions.erase(kept.back());
+      kept.pop_back();
+      placed.pop_back();
+      fresh.clear();
+      apart = place_rest(placed, fresh);
+    }
+    if (!apart) _tag_positions = stored, fresh = crowded;
+  }
+  _tag_positions.insert(fresh.begin(), fresh.end());
+  for (const EventPtr& ev : game_->active_events) {
+    const Vec2 at = _tag_positions[ev->instance_id];
 
     auto tag = EventTag::create();
     tag->setup(*game_, *ev, ev == selected_event);

@@ -57,6 +57,7 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
   if (Widget* card = find("DetailCard")) card->set_mouse_filter(MouseFilter::stop);
   toasts_.attach(find<Label>("ToastLabel"), find("ToastPanel"));
   connect_buttons();
+  connect_hand();
   connect_game();
   _rebuild_tags();
   _rebuild_hand();

@@ -56,6 +56,8 @@ class GameScreen : public Screen {
   std::map<std::string, Vec2> _tag_positions;
 
   Game* game() const { return game_; }
+  // Tags are scattered by a clock-seeded generator; tests seed it to see the same map twice.
+  void seed_tag_placement(std::uint64_t seed) { tag_rng_.seed_with(seed); }
   EventTag* tag_of(const std::string& instance_id) const;
   const ToastQueue& toasts() const { return toasts_; }
 
@@ -95,6 +97,8 @@ class GameScreen : public Screen {
 
  protected:
   void on_pointer(PointerEvent& event) override;
+  // A new canvas size moves the hand and the panel: tags that no longer fit are placed anew.
+  void on_resized() override;
 
  private:
   void connect_buttons();
@@ -104,9 +108,15 @@ class GameScreen : public Screen {
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);
+  // The edge marks of the hand follow its scroll; their chips turn it a page.
+  void connect_hand();
+  // Shows at each edge of the scrolled hand how many cards lie beyond it.
+  void update_hand_edges();
   PersonPtr slot_ghost(int slot) const;
   void open_ending(const std::string& ending_id);
   void show_ending_screen(const std::string& ending_id);
+  // Where tags may stand, from the HUD, the hand bar and the screen's size.
+  Rect tag_map_area() const;
   // The widgets hidden under full overlays, in their fixed order.
   std::vector<Widget*> main_interface() const;
 

@@ -1,14 +1,21 @@
 // The hand along the bottom of the game screen: the action cards in hand, a separator, the
-// player's own card, then one card per townsperson. Rebuilt whenever the game changes.
+// player's own card, then one card per townsperson. Rebuilt whenever the game changes. The
+// action cards and the separator stand pinned at the left, so no scroll offset can hide a
+// card that is about to expire; only the people scroll, with a mark at each edge that says
+// how many cards lie beyond it.
 #include "core/game.h"
+#include "engine/box_container.h"
+#include "engine/button.h"
 #include "engine/color_rect.h"
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/nine_patch_rect.h"
 #include "engine/resources.h"
+#include "engine/scroll_container.h"
 #include "platform/text_format.h"
 #include "ui/card_faces.h"
 #include "ui/game_screen.h"
+#include "ui/hand_edge_hint.h"
 #include "ui/long_press_button.h"
 #include "ui/portrait_rect.h"
 #include "ui/ui_theme.h"
@@ -46,12 +53,59 @@ std::unique_ptr<Widget> separator() {
   return bar;
 }
 
+// The cards of a row lying wholly or partly beyond each edge of the scrolled view. Counted
+// from the row's minimum sizes, which hold even before the row's own layout ran.
+std::pair<int, int> cards_beyond(const ScrollContainer& scroll, const Widget& row, double separation) {
+  constexpr double SLACK = 1;
+  const double left = scroll.scroll().x, right = left + scroll.size().x;
+  int before = 0, after = 0;
+  double x = 0;
+  for (const auto& child : row.children()) {
+    if (!child->visible()) continue;
+    const double w = child->minimum_size().x;
+    if (x < left - SLACK) ++before;
+    if (x + w > right + SLACK) ++after;
+    x += w + separation;
+  }
+  return {before, after};
+}
+
 }  // namespace
+
+void GameScreen::connect_hand() {
+  auto* scroll = find<ScrollContainer>("HandScroll");
+  if (!scroll) return;
+  ui_links_.push_back(scroll->view_changed.connect([this] { update_hand_edges(); }));
+  for (const char* name : {"HandEdgeLeft", "HandEdgeRight"}) {
+    auto* edge = find<HandEdgeHint>(name);
+    auto* chip = edge ? edge->find<Button>(HandEdgeHint::CHIP) : nullptr;
+    if (!chip) continue;
+    const double towards = edge->side() == HandEdgeHint::Side::left ? -1 : 1;
+    // A page, less one card, so the card at the edge stays in sight.
+    ui_links_.push_back(chip->pressed.connect([this, scroll, towards] {
+      auto* row = find<BoxContainer>("HandBox");
+      const Widget* card = row ? row->child(0) : nullptr;
+      const double kept = card ? card->minimum_size().x + row->separation() : 0;
+      scroll->set_scroll(scroll->scroll() + Vec2{towards * std::max(0.0, scroll->size().x - kept), 0});
+    }));
+  }
+}
+
+void GameScreen::update_hand_edges() {
+  auto* scroll = find<ScrollContainer>("HandScroll");
+  auto* row = find<BoxContainer>("HandBox");
+  if (!scroll || !row) return;
+  const auto [before, after] = cards_beyond(*scroll, *row, row->separation());
+  if (auto* edge = find<HandEdgeHint>("HandEdgeLeft")) edge->set_hidden_count(before);
+  if (auto* edge = find<HandEdgeHint>("HandEdgeRight")) edge->set_hidden_count(after);
+}
 
 void GameScreen::_rebuild_hand() {
   if (!game_) return;
+  Widget* pinned = find("ActionBox");
   Widget* box = find("HandBox");
-  if (!box) return;
+  if (!box || !pinned) return;
+  pinned->remove_all_children();
   box->remove_all_children();
   hand_links_.clear();
 
@@ -104,10 +158,10 @@ void GameScreen::_rebuild_hand() {
       if (CardPtr c = weak.lock()) _show_card_detail(c);
     }));
     widget->set_name("ActionCard_" + card->uid);
-    box->add_child(std::move(widget));
+    pinned->add_child(std::move(widget));
   }
 
-  box->add_child(separator());
+  pinned->add_child(separator());
 
   std::vector<PersonPtr> people{game_->player};
   for (const PersonPtr& p : game_->citizens()) people.push_back(p);
@@ -147,6 +201,7 @@ void GameScreen::_rebuild_hand() {
     widget->set_name("CharCard_" + person->id);
     box->add_child(std::move(widget));
   }
+  update_hand_edges();
 }
 
 }  // namespace cupid

@@ -52,6 +52,9 @@ class UiTheme {
   static constexpr Color GREEN = theme_detail::hex(0xA8CBA0);
   static constexpr Color RED = theme_detail::hex(0xE86A6A);
   static constexpr Color PURPLE = theme_detail::hex(0xB0A2E0);
+  // Chip of the mischief events (恶作剧): they add hate, so never the green of 机会, and
+  // cooler than the warm hate-tier chips that stand next to it.
+  static constexpr Color MISCHIEF = theme_detail::hex(0x5FB0B7);
   static constexpr Color SHADOW = Color{0.36, 0.27, 0.20, 0.16};
 
   // --- Action-card types ---

@@ -5,6 +5,7 @@
 #include "ui/ending_screen.h"
 #include "ui/event_tag.h"
 #include "ui/game_screen.h"
+#include "ui/hand_edge_hint.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/exam_overlay.h"
@@ -34,6 +35,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<LongPressButton>(LongPressButton::CLASS_NAME);
   registry.add<EventTag>(EventTag::CLASS_NAME);
   registry.add<PortraitRect>(PortraitRect::CLASS_NAME);
+  registry.add<HandEdgeHint>(HandEdgeHint::CLASS_NAME);
   registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);

@@ -154,6 +154,22 @@ TEST_F(Endings, PayloadLinesAndVerdicts) {
   for (const auto& v : verdicts) EXPECT_FALSE(v.person->is_player);
 }
 
+TEST_F(Endings, ConditionHintsNameTheThresholdsOfTheBalance) {
+  fx.write("endings.json", R"({"endings": [
+      {"id": "true_ending", "condition_hint": "{true_clues_min} 条线索，第 {total_days} 天心动 ≥{true_love_min}，怨力 <{hate_max}"},
+      {"id": "demon_ending", "condition_hint": "怨力 ≥{demon_hate_min}，{unknown} 原样"},
+      {"id": "cupid_ending", "condition_hint": "心动 ≥{cupid_love_min}"},
+      {"id": "fail_ending"}]})");
+  fx.write("balance.json", R"({"total_days": 20, "endings": {"true_clues_min": 4, "hate_max": 85,
+      "demon_hate_min": 90}})");
+  g = &fx.make();
+  EXPECT_EQ(text_of(g->build_ending_payload("true_ending").def, "condition_hint"),
+            "4 条线索，第 20 天心动 ≥70，怨力 <85");  // true_love_min missing: the judgement's own default
+  EXPECT_EQ(text_of(g->build_ending_payload("demon_ending").def, "condition_hint"), "怨力 ≥90，{unknown} 原样");
+  EXPECT_EQ(text_of(g->build_ending_payload("cupid_ending").def, "condition_hint"), "心动 ≥100");
+  EXPECT_FALSE(g->build_ending_payload("fail_ending").def.contains("condition_hint"));
+}
+
 TEST_F(Endings, BehaviourConditions) {
   make();
   EXPECT_TRUE(g->_behavior_cond_met("never_harm"));

@@ -112,6 +112,24 @@ TEST_F(Execution, SuccessTextVariantsAndCardSpecificEffects) {
   EXPECT_TRUE(bool_of(g->behavior_flags, "used_hate_card"));
 }
 
+TEST_F(Execution, OutcomeTextFollowsTheCardAndFallsBackToTheSharedList) {
+  with_effects(R"([{"type": "CHANGE_LOVE", "value": 1}])",
+               R"(, "success_texts": ["{s0}守住了界线"],
+                  "success_texts_by_card": {"纵情": ["{s0}越了界"], "恨意": [], "牵引": "不是列表"})");
+  struct Case {
+    const char* card;  // nullptr: no card
+    const char* text;
+  };
+  for (const Case& c : {Case{nullptr, "名a守住了界线"}, Case{"indulge_1", "名a越了界"},
+                        Case{"hate_1", "名a守住了界线"}, Case{"pull_1", "名a守住了界线"}}) {
+    CardPtr card = c.card ? g->_gain_card(c.card) : nullptr;
+    ExecutionResult r = run({"a", "b", "c"}, card);
+    EXPECT_EQ(r.text, c.text) << (c.card ? c.card : "no card");
+    EXPECT_EQ(g->today_rows.back().text, c.text);
+    for (const auto& p : g->persons) p->fatigue = 0;
+  }
+}
+
 TEST_F(Execution, FatigueDiscountOverThreeDays) {
   fx.write("texts.json", R"({"fatigue": {"soft_toast": ["{name}有点累了"]}})");
   std::vector<std::string> toasts;

@@ -70,6 +70,65 @@ TEST(PackagedContent, EventTextsFitTheirPlacesAndUseOnlyKnownPlaceholders) {
   for (const Value& e : list_of(cfg.events, "cp_random_events")) check(text_of(e, "text"), "pair pulse");
 }
 
+// Data rules of texts meeting state; the content lint will take them over.
+TEST(PackagedContent, OutcomeTextsHoldInEveryStateTheyAreShownIn) {
+  GameConfig cfg(default_config_dir());
+  const std::regex slot(R"(\{s\d\})");
+  for (const Value& def : cfg.get_all_event_defs()) {
+    const std::string id = text_of(def, "id");
+    // An expired event usually has nobody placed: a slot would read "某人".
+    EXPECT_FALSE(std::regex_search(text_of(def, "failure_text"), slot)) << id;
+    // Card-specific outcome lines only for cards the event takes, and never an empty list.
+    const Value& by_card = dict_of(def, "success_texts_by_card");
+    for (auto it = by_card.begin(); it != by_card.end(); ++it) {
+      bool accepted = false;
+      for (const char* key : {"required_card_types", "optional_card_types"}) {
+        for (const Value& type : list_of(def, key)) accepted |= to_text(type) == it.key();
+      }
+      EXPECT_TRUE(accepted) << id << " " << it.key();
+      EXPECT_TRUE(it->is_array() && !it->empty()) << id << " " << it.key();
+    }
+    // The green 机会 chip promises an opening, not mischief: nothing there adds hate by itself.
+    if (text_of(def, "category") == "机会") {
+      for (const Value& effect : list_of(def, "success_effects")) {
+        EXPECT_FALSE(text_of(effect, "type") == "CHANGE_HATE" && int_of(effect, "value") > 0) << id;
+      }
+    }
+  }
+}
+
+// A card that expires within the run must be used, so the deal may only force the gentle ones:
+// a resentment card in every run would make every ending blame the player for it.
+TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {
+  GameConfig cfg(default_config_dir());
+  const int total_days = cfg.b_int("total_days", 30);
+  const int expire_days = cfg.b_int("card_expire_days", 6);
+  const Value& order = cfg.b_array("card_deal_order");
+  ASSERT_FALSE(order.empty());
+  for (const Value& id : cfg.b_array("initial_cards")) {
+    EXPECT_NE(text_of(cfg.get_card_def(to_text(id)), "type"), "恨意") << to_text(id);
+  }
+  int index = 0;
+  for (const Value& day : cfg.b_array("card_deal_days")) {
+    const std::string id = to_text(order[index++ % order.size()]);
+    if (text_of(cfg.get_card_def(id), "type") != "恨意") continue;
+    EXPECT_GT(to_int(day) + expire_days, total_days) << id << " dealt on day " << to_int(day);
+  }
+}
+
+// A surname that reappears in the given name reads like a typo (夏初夏, 白慕白).
+TEST(PackagedContent, RolledNamesNeverRepeatTheSurname) {
+  GameConfig cfg(default_config_dir());
+  const Value& pool = dict_of(cfg.characters, "name_pool");
+  for (const char* key : {"female_single", "female_double", "male_single", "male_double"}) {
+    for (const Value& given : list_of(pool, key)) {
+      for (const Value& surname : list_of(pool, "surname")) {
+        EXPECT_EQ(to_text(given).find(to_text(surname)), std::string::npos) << to_text(surname) << to_text(given);
+      }
+    }
+  }
+}
+
 TEST(PackagedContent, AWholeIdleRunNeverShowsARawPlaceholder) {
   GameConfig cfg(default_config_dir());
   testing::TempDir data;

@@ -79,7 +79,7 @@ TEST_F(Settlement, AWholeDayInItsOrder) {
   EXPECT_EQ(r.rows[3].text, "安排没有完成，这次没有执行。事件继续留在城里（倒计时不变），角色与行动卡已退回。");
   EXPECT_EQ(chat->assigned, (std::vector<PersonPtr>{nullptr, nullptr}));
   EXPECT_EQ(r.rows[4].text, "某人与某人错过了");
-  EXPECT_EQ(r.rows[4].desc, "某人等某人");
+  EXPECT_EQ(r.rows[4].desc, "");  // nobody placed: no description full of "某人"
   EXPECT_EQ(r.rows[5].text, "行动卡「放纵」到期弃置（消卡是丘比特的职责——考核判定：不合格）（错失诱惑：怨力 +1）");
   EXPECT_EQ(r.rows[5].hate, 0);
   EXPECT_EQ(r.rows[6].title, "城市脉动");
@@ -100,6 +100,33 @@ TEST_F(Settlement, AWholeDayInItsOrder) {
   for (const auto& e : g->event_log) fail_logged |= e["text"] == "事件逾期失败：「散步」某人与某人错过了";
   EXPECT_TRUE(fail_logged);
   EXPECT_TRUE(chat->status == "active" && walk->status == "failed" && date->status == "resolved");
+}
+
+TEST_F(Settlement, AnExpiredRowDescribesTheEventOnlyWhenSomeoneWasPlaced) {
+  make();
+  EventPtr empty = spawn("walk");
+  empty->deadline_day = 3;
+  EventPtr staffed = spawn("walk");
+  staffed->deadline_day = 3;
+  ASSERT_EQ(g->try_assign_person(staffed, P("a"), 0), "");
+  ASSERT_EQ(g->try_assign_person(staffed, P("b"), 1), "");
+  g->ap = 0;  // the complete arrangement is skipped, so it keeps its persons into the failure
+
+  DailyReport r = g->settle_day();
+  std::vector<const ReportRow*> fails;
+  for (const auto& row : r.rows) {
+    if (row.kind == "fail") fails.push_back(&row);
+  }
+  ASSERT_EQ(fails.size(), 2u);
+  EXPECT_EQ(fails[0]->desc, "");
+  EXPECT_TRUE(fails[0]->persons.empty());
+  EXPECT_EQ(fails[1]->desc, "名a等名b");
+  EXPECT_EQ(fails[1]->text, "名a与名b错过了");
+  std::vector<std::string> logged;
+  for (const auto& e : g->event_log) {
+    if (text_of(e, "kind") == "fail") logged.push_back(text_of(e, "desc"));
+  }
+  EXPECT_EQ(logged, (std::vector<std::string>{"", "名a等名b"}));
 }
 
 TEST_F(Settlement, IdleDayHasItsRollsAndItsRow) {

@@ -44,6 +44,15 @@ TEST(BatchReport, MeansLineAveragesLoveHateCluesAndPace) {
   EXPECT_EQ(means_line(runs), "   >>> 均值 Love=16 Hate=4 线索=1.5 事件/天=1.75");
 }
 
+TEST(BatchReport, SpreadLineGivesMediansAndTheTenthAndNinetiethPercentiles) {
+  std::vector<RunRecord> runs;
+  for (int i = 1; i <= 10; ++i) runs.push_back(run("a", i * 10, 100 - i, 0, 0));
+  EXPECT_EQ(spread_line(runs), "   >>> 中位数 Love=50 Hate=94 · P10–P90 Love=10–90 Hate=90–98");
+  EXPECT_EQ(percentile({7}, 10), 7);
+  EXPECT_EQ(percentile({}, 50), 0);
+  EXPECT_EQ(percentile({3, 1, 2}, 50), 2);
+}
+
 TEST(BatchReport, AnEmptyBatchHasItsTitleAndAnEmptyTallyButNoMeans) {
   std::ostringstream out;
   print_batch(out, random_batch_title(), {});

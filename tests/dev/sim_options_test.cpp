@@ -34,6 +34,8 @@ TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
       {{"--seed", "12x"}, 0, 0, "--seed needs"},
       {{"--config"}, 0, 0, "--config needs a directory"},
       {{"--data="}, 0, 0, "--data needs a directory"},
+      {{"--csv"}, 0, 0, "--csv needs a file name"},
+      {{"--plot="}, 0, 0, "--plot needs a file name"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = parse_options(c.args);
@@ -50,8 +52,11 @@ TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
 
 TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   const ParsedOptions parsed =
-      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h"});
+      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h", "--csv", "runs.csv",
+                     "--plot=out.png"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.csv_path, "runs.csv");
+  EXPECT_EQ(parsed.options.plot_path, "out.png");
   EXPECT_EQ(parsed.options.config_dir, "town");
   EXPECT_EQ(parsed.options.data_dir, "mine");
   EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
@@ -73,7 +78,7 @@ TEST(SimOptions, NamedDirectoriesMustExist) {
 
 TEST(SimOptions, HelpNamesEveryOption) {
   const std::string help = usage_text();
-  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--help"}) {
+  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--csv", "--plot", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

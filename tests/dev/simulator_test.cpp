@@ -48,6 +48,7 @@ struct Batch {
   int runs = 0;
   std::string tally;
   bool means = false;
+  bool spread = false;
 };
 
 std::vector<Batch> batches_of(const std::string& out) {
@@ -57,6 +58,8 @@ std::vector<Batch> batches_of(const std::string& out) {
     if (batches.empty()) continue;
     if (starts_with(line, "   >>> 均值 ")) {
       batches.back().means = true;
+    } else if (starts_with(line, "   >>> 中位数 ")) {
+      batches.back().spread = true;
     } else if (starts_with(line, "   >>> ")) {
       batches.back().tally = line;
     } else if (starts_with(line, "   ")) {
@@ -82,6 +85,7 @@ TEST(EndingSimulator, ReportHasEveryBatchInOrderThenTheLegend) {
     EXPECT_EQ(batches[i].title, titles[i]);
     EXPECT_EQ(batches[i].runs, i == 0 ? 10 : 2) << titles[i];
     EXPECT_TRUE(batches[i].means) << titles[i];
+    EXPECT_TRUE(batches[i].spread) << titles[i];
     EXPECT_NE(batches[i].tally.find(" ×"), std::string::npos) << batches[i].tally;
   }
   const std::vector<std::string> lines = lines_of(o.out);

@@ -349,5 +349,45 @@ TEST(Input, PassingButtonLetsItsListBeDragged) {
   EXPECT_DOUBLE_EQ(scroll.scroll().y, 60);
 }
 
+TEST(Input, ListHearsTheReleaseOfACardThatRebuiltItsRowAndStaysPutUnderAHover) {
+  // A tap on a card of a scrolled row rebuilds the row from the release handler. The list
+  // must still hear that release, or the next bare hover drags it along; and its content
+  // must stand where its offset says at every moment, so a press lands on the card drawn.
+  SceneTree tree({200, 100});
+  ScrollContainer& scroll = tree.root().add<ScrollContainer>();
+  scroll.set_full_rect();
+  scroll.set_horizontal_enabled(true);
+  scroll.set_vertical_enabled(false);
+  HBox& row = scroll.add<HBox>();
+  row.set_separation(0);
+  std::vector<Connection> taps;
+  int rebuilds = 0;
+  std::function<void()> rebuild = [&] {
+    ++rebuilds;
+    row.remove_all_children();
+    taps.clear();
+    for (int i = 0; i < 6; ++i) {
+      Button& card = row.add<Button>("卡");
+      card.set_custom_minimum_size({100, 100});
+      card.set_mouse_filter(MouseFilter::pass);
+      taps.push_back(card.pressed.connect([&] { rebuild(); }));
+    }
+  };
+  rebuild();
+  tree.update_layout();
+  scroll.set_scroll({250, 0});
+  EXPECT_DOUBLE_EQ(row.rect().x, -250) << "the content moves with the offset, before any layout";
+  tree.update_layout();
+
+  tree.dispatch(press(60, 50));
+  tree.dispatch(release(60, 50));
+  ASSERT_EQ(rebuilds, 2);
+  tree.step(0.016);
+  for (double x = 70; x <= 190; x += 30) tree.dispatch(motion(x, 50));
+  tree.step(0.016);
+  EXPECT_DOUBLE_EQ(scroll.scroll().x, 250) << "a hover after the tap is no drag";
+  EXPECT_DOUBLE_EQ(row.rect().x, -250);
+}
+
 }  // namespace
 }  // namespace cupid

@@ -182,9 +182,10 @@ TEST_F(EndingScreenTest, ScattersTwelveFaintHeartsAnewOnEveryFill) {
     EXPECT_EQ(heart->color(), (Color{1, 0.72, 0.80, 0.28}));
     EXPECT_EQ(heart->mouse_filter(), MouseFilter::ignore);
     EXPECT_GE(heart->position().x, 40);
-    EXPECT_LE(heart->position().x, 1624 - 40);
     EXPECT_GE(heart->position().y, 40);
-    EXPECT_LE(heart->position().y, 750 - 40);
+    // The whole heart, not only its corner, keeps the margin.
+    EXPECT_LE(heart->rect().right(), 1624 - 40);
+    EXPECT_LE(heart->rect().bottom(), 750 - 40);
   }
   EXPECT_GT(first_places.size(), 6u);  // scattered, not piled up
 

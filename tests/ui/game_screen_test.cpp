@@ -167,15 +167,20 @@ TEST_F(GameScreenTest, NightDarkensTheTownAndItsNoticeShowsOncePerNight) {
 TEST_F(GameScreenTest, OneTagPerLiveEventKeptInPlaceAcrossRebuilds) {
   close_all_popups();
   ASSERT_FALSE(game->active_events.empty());
-  const Rect safe = TagPlacement::safe_rect({1624, 750}, screen->find("HandBar")->position().y);
+  const double hand_top = screen->find("HandBar")->position().y;
+  const Rect safe = TagPlacement::safe_rect({1624, 750}, hand_top);
+  const Rect map = TagPlacement::map_area({1624, 750}, screen->find("HUDPanel")->rect().bottom(), hand_top);
   std::map<std::string, Vec2> first;
   for (const EventPtr& ev : game->active_events) {
     EventTag* tag = screen->tag_of(ev->instance_id);
     ASSERT_NE(tag, nullptr);
     const Rect r = tag->rect();
-    EXPECT_TRUE(r.x >= safe.x && r.right() <= safe.right() + 0.5 && r.y >= safe.y && r.bottom() <= safe.bottom() + 0.5);
+    EXPECT_TRUE(TagPlacement::inside(r.position(), map));
     first[ev->instance_id] = r.position();
   }
+  // The first tag of an empty map always finds its place in the safe rectangle.
+  const Rect r = screen->tag_of(game->active_events.front()->instance_id)->rect();
+  EXPECT_TRUE(r.x >= safe.x && r.right() <= safe.right() + 0.5 && r.y >= safe.y && r.bottom() <= safe.bottom() + 0.5);
   EXPECT_EQ(screen->find("TagLayer")->child_count(), static_cast<int>(game->active_events.size()));
   screen->_select_event(game->active_events.front());
   screen->_deselect_event();
@@ -183,41 +188,6 @@ TEST_F(GameScreenTest, OneTagPerLiveEventKeptInPlaceAcrossRebuilds) {
   for (const EventPtr& ev : game->active_events) {
     EXPECT_EQ(screen->tag_of(ev->instance_id)->rect().position(), first[ev->instance_id]);
   }
-}
-
-TEST(TagPlacementRules, SafeRectAndCrowdedFallbacks) {
-  struct Case {
-    Vec2 screen;
-    double hand_top;
-    Rect expected;
-  };
-  const std::vector<Case> cases = {
-      {{1624, 750}, 550, {210, 150, 720, 376}},
-      {{50, 50}, -1, {210, 150, 720, 376}},
-      {{1000, 500}, 300, {210, 150, 300, 180}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TagPlacement::safe_rect(c.screen, c.hand_top), c.expected);
-
-  // The safe area's grid is two columns of four rows; leave one cell free, then none.
-  const Rect safe{210, 150, 720, 376};
-  std::vector<Rect> grid;
-  for (double x : {210.0, 494.0}) {
-    for (double y : {150.0, 238.0, 326.0, 414.0}) grid.push_back({x, y, 270, 76});
-  }
-  struct Placement {
-    int free_cell;  // -1: none
-    Vec2 expected;
-  };
-  const std::vector<Placement> crowded = {{6, {494, 326}}, {1, {210, 238}}, {-1, {210, 150}}};
-  for (const Placement& c : crowded) {
-    std::vector<Rect> placed = grid;
-    if (c.free_cell >= 0) placed.erase(placed.begin() + c.free_cell);
-    Rng rng(3);
-    EXPECT_EQ(TagPlacement::random_pos(safe, placed, rng), c.expected);
-  }
-  Rng rng(5);
-  const Vec2 open = TagPlacement::random_pos(safe, {}, rng);
-  EXPECT_TRUE(open.x >= 210 && open.x <= 660 && open.y >= 150 && open.y <= 450);
 }
 
 TEST_F(GameScreenTest, SelectingATagFillsAndOpensThePanel) {

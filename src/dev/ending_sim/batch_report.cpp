@@ -1,5 +1,7 @@
 #include "dev/ending_sim/batch_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -70,11 +72,30 @@ std::string means_line(const std::vector<RunRecord>& runs) {
                          clues / n, epd / n);
 }
 
+int percentile(std::vector<int> values, int p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  // Nearest rank: the smallest value with at least p percent of the runs at or below it.
+  const size_t rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(values.size())));
+  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+std::string spread_line(const std::vector<RunRecord>& runs) {
+  std::vector<int> love, hate;
+  for (const RunRecord& run : runs) {
+    love.push_back(run.love);
+    hate.push_back(run.hate);
+  }
+  return INDENT + format(">>> 中位数 Love=%d Hate=%d · P10–P90 Love=%d–%d Hate=%d–%d", percentile(love, 50),
+                         percentile(hate, 50), percentile(love, 10), percentile(love, 90), percentile(hate, 10),
+                         percentile(hate, 90));
+}
+
 void print_batch(std::ostream& out, const std::string& title, const std::vector<RunRecord>& runs) {
   out << "\n======== " << title << " ========\n";
   for (const RunRecord& run : runs) out << run_line(run) << "\n";
   out << tally_line(runs) << "\n";
-  if (!runs.empty()) out << means_line(runs) << "\n";
+  if (!runs.empty()) out << means_line(runs) << "\n" << spread_line(runs) << "\n";
 }
 
 std::vector<std::string> legend_lines(const GameConfig& config) {

@@ -22,7 +22,12 @@ std::string tally_line(const std::vector<RunRecord>& runs);
 // "   >>> 均值 Love=..." with the means; only for a batch with runs.
 std::string means_line(const std::vector<RunRecord>& runs);
 
-// A blank line, the title, the run lines, the tally and (with runs) the means.
+// The value at or below which p percent of the values lie (nearest rank); 0 for none.
+int percentile(std::vector<int> values, int p);
+// "   >>> 中位数 Love=... · P10–P90 ..." with the medians and the 10th and 90th percentiles.
+std::string spread_line(const std::vector<RunRecord>& runs);
+
+// A blank line, the title, the run lines, the tally and (with runs) the means and the spread.
 void print_batch(std::ostream& out, const std::string& title, const std::vector<RunRecord>& runs);
 
 // The six legend lines, filled with the day count and the ending thresholds in effect.

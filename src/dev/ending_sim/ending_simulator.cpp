@@ -29,7 +29,6 @@ EndingSimulator::EndingSimulator(Game& game, std::ostream& out, std::optional<st
       coin_(seeds_.seed_for(0, SeedStream::simulator)),
       diagnostics_(out),
       unlocked_for_player_(game.true_ending_unlocked) {
-  game_.seed_source = [this] { return seeds_.seed_for(run_index_, SeedStream::run); };
   if (seeds_.reproducible()) game_.shuffle_rng = &shuffles_;
 }
 
@@ -40,6 +39,7 @@ EndingSimulator::~EndingSimulator() {
 
 std::vector<RunRecord> EndingSimulator::run_program(int runs, int per) {
   std::vector<RunRecord> all = run_batch(random_batch_title(), runs, Policy::random, "", false);
+  for (RunRecord& r : all) r.batch = RANDOM_BATCH;
   for (const char* target : TARGETS) {
     const Policy policy = std::string(target) == "crash" ? Policy::focus : Policy::strategy;
     const std::vector<RunRecord> batch = run_batch(target_batch_title(target, policy), per, policy,
@@ -54,7 +54,11 @@ std::vector<RunRecord> EndingSimulator::run_program(int runs, int per) {
 std::vector<RunRecord> EndingSimulator::run_batch(const std::string& title, int count, Policy policy,
                                                   const std::string& target, bool unlock) {
   std::vector<RunRecord> runs;
-  for (int i = 0; i < count; ++i) runs.push_back(play_run(policy, target, unlock));
+  for (int i = 0; i < count; ++i) {
+    runs.push_back(play_run(policy, target, unlock));
+    runs.back().batch = target.empty() ? RANDOM_BATCH : target;
+    runs.back().index = i;
+  }
   print_batch(out_, title, runs);
   return runs;
 }
@@ -68,6 +72,9 @@ void EndingSimulator::seed_run() {
 
 RunRecord EndingSimulator::play_run(Policy policy, const std::string& target, bool unlock) {
   seed_run();
+  // The run's seed is drawn once, so the record can name it.
+  const std::uint64_t seed = seeds_.seed_for(run_index_, SeedStream::run);
+  game_.seed_source = [seed] { return seed; };
   const size_t endings_before = game_.unlocked_endings.size();
   game_.new_game(coin_.randi_range(0, 1) == 0 ? "女" : "男", 0);
   ++run_index_;
@@ -105,6 +112,7 @@ RunRecord EndingSimulator::play_run(Policy policy, const std::string& target, bo
 
   RunRecord record = record_of(run);
   record.ending = ending;
+  record.seed = seed;
   keep_collection(ending, unlock, endings_before);
   return record;
 }

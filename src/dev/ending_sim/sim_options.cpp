@@ -75,6 +75,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       } else {
         (name == "--config" ? o.config_dir : o.data_dir) = *v;
       }
+    } else if (name == "--csv" || name == "--plot") {
+      auto v = take();
+      if (!v || v->empty()) {
+        parsed.error = name + " needs a file name";
+      } else {
+        (name == "--csv" ? o.csv_path : o.plot_path) = *v;
+      }
     } else if (name == "--seed") {
       auto v = take();
       parsed.error = v ? read_seed(*v, o.seed) : "--seed needs a whole number";
@@ -115,6 +122,10 @@ std::string usage_text() {
          "  --seed N        make the whole batch reproducible: every run's generator and the\n"
          "                  simulator's own coin flips derive from N and the run's position;\n"
          "                  without it every run differs\n"
+         "  --csv FILE      also write one row per run (batch, run, seed, ending, day, love, hate,\n"
+         "                  clues, exams passed, lover flag, events per day) to FILE\n"
+         "  --plot FILE     also draw the endings of each batch and the spread of love and hate,\n"
+         "                  with the ending thresholds, into the PNG picture FILE\n"
          "  --help, -h      show this text\n"
          "\n"
          "Values may also be written as --name=value.\n";

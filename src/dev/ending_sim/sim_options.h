@@ -18,6 +18,8 @@ struct SimOptions {
   std::string config_dir;  // "" for the packaged content
   std::string data_dir;    // "" for the player's data directory
   std::optional<std::uint64_t> seed;  // makes the whole batch reproducible
+  std::string csv_path;    // "" for no table of runs
+  std::string plot_path;   // "" for no picture
   bool help = false;
 };
 

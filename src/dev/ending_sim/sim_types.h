@@ -1,6 +1,7 @@
 #pragma once
 // The simulator's constants, its policies and the record of one finished run.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace cupid::sim {
@@ -8,6 +9,7 @@ namespace cupid::sim {
 inline constexpr int RUNS_RANDOM = 10;     // default runs under the random policy
 inline constexpr int RUNS_PER_TARGET = 2;  // default runs per target
 inline constexpr std::array<const char*, 5> TARGETS = {"true", "demon", "crash", "cupid", "fail"};
+inline constexpr const char* RANDOM_BATCH = "random";
 inline constexpr int EVENTS_PER_DAY = 2;   // the policies arrange at most this many events a day
 
 // "random": no target, events by card urgency only; "strategy": events ranked by a score for
@@ -16,6 +18,9 @@ enum class Policy { random, strategy, focus };
 
 // What a finished run is remembered by.
 struct RunRecord {
+  std::string batch;   // "random" or the target
+  int index = 0;       // position within its batch, from 0
+  std::uint64_t seed = 0;  // the seed the run's generator started from
   std::string ending;  // the ending id reached, "" when none
   int day = 0;         // the last day played
   int love = 0;

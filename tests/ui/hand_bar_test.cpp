@@ -1,0 +1,395 @@
+// The hand and the toasts of the game screen on a seeded run with a crowded hand: the action
+// cards stay in sight whatever the people row was scrolled to, each edge says what lies
+// beyond it, a press always lands on the card drawn under it, and toasts neither run out
+// under a full overlay nor run wider than a reading width.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "core/game.h"
+#include "core/game_config.h"
+#include "core/text_table.h"
+#include "engine/compositor.h"
+#include "engine/label.h"
+#include "engine/paint_cache.h"
+#include "engine/scene_tree.h"
+#include "engine/screen_shell.h"
+#include "engine/scroll_container.h"
+#include "platform/paths.h"
+#include "pointer_events.h"
+#include "ui/game_screen.h"
+#include "ui/hand_edge_hint.h"
+#include "ui/overlays/intro_team_overlay.h"
+#include "ui/overlays/overlay_base.h"
+#include "ui/overlays/settlement_overlay.h"
+#include "ui/ui_widgets.h"
+
+namespace cupid {
+namespace {
+
+constexpr int TOWNSPEOPLE = 8;
+constexpr int ACTION_CARDS = 3;
+
+// The canvases the hand must work on: 1920x1080, a 960x450 window, a 21:9 window, and wider.
+const std::vector<Vec2> CANVASES = {{1624, 914}, {1624, 761}, {1750, 750}, {1624, 696}};
+
+class CrowdedHand {
+ public:
+  explicit CrowdedHand(Vec2 canvas) : tree{canvas} {
+    register_ui_widgets();
+    game.seed_source = [] { return 20261230ULL; };
+    game.shuffle_rng = &shuffles;
+    game.new_game("女", 0);
+    shell.set_full_rect();
+    tree.step(0.016);
+    screen = GameScreen::show(shell, game, nullptr);
+    frames(3);
+    close_popups();
+    // A crowd the bar cannot show at once: townspeople copied from the first, and cards.
+    for (int i = static_cast<int>(game.citizens().size()); i < TOWNSPEOPLE; ++i) {
+      auto p = std::make_shared<Person>(*game.persons.at(1));
+      p->id += "_copy" + std::to_string(i);
+      game.persons.push_back(p);
+    }
+    game.roster_changed.emit();
+    for (const char* id : {"hate_1", "pull_2", "indulge_2"}) {
+      if (static_cast<int>(game.in_hand_cards().size()) < ACTION_CARDS) game._gain_card(id);
+    }
+    frames(30);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) tree.step(0.016);
+  }
+  std::vector<OverlayBase*> overlays() const {
+    std::vector<OverlayBase*> out;
+    for (const auto& child : screen->find("OverlayRoot")->children()) {
+      auto* o = dynamic_cast<OverlayBase*>(child.get());
+      if (o && !o->is_dismissed()) out.push_back(o);
+    }
+    return out;
+  }
+  void close_popups() {
+    for (int guard = 0; guard < 12 && !overlays().empty(); ++guard) {
+      OverlayBase* top = overlays().front();
+      if (auto* report = dynamic_cast<SettlementOverlay*>(top)) report->confirm();
+      else top->dismiss();
+      frames(3);
+    }
+    frames(30);
+  }
+  void end_day() {
+    screen->_deselect_event();
+    for (const EventPtr& ev : game.active_events) game.clear_arrangement(ev);
+    frames(30);
+    screen->_on_next_day();
+    frames(3);
+    close_popups();
+  }
+  ScrollContainer& scroll() const { return *screen->find<ScrollContainer>("HandScroll"); }
+  void scroll_to_end() {
+    scroll().set_scroll({1e6, 0});
+    frames(2);
+  }
+  HandEdgeHint& edge(const char* name) const { return *screen->find<HandEdgeHint>(name); }
+  // Whether a widget stands wholly inside the part of the bar that shows cards.
+  bool in_view(const Widget& w) const {
+    const Rect bar = screen->find("HandRow")->canvas_rect();
+    const Rect r = w.canvas_rect();
+    return w.is_visible_in_tree() && r.w > 0 && r.x >= bar.x - 0.5 && r.right() <= bar.right() + 0.5;
+  }
+  void save_png(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(UI_SHOT_DIR) / "hand";
+    std::filesystem::create_directories(dir);
+    Compositor shot;
+    // At the window sizes these canvases come from: 1920x1080, 960x450, 2268x972, 2560x1097.
+    const double width = tree.canvas_size().y > 900 ? 1920 : tree.canvas_size().y > 755 ? 960 : tree.canvas_size().x > 1700 ? 2268 : 2560;
+    const double scale = width / tree.canvas_size().x;
+    shot.set_frame(int(tree.canvas_size().x * scale), int(tree.canvas_size().y * scale), scale, {});
+    shot.render(tree);
+    shot.write_png((dir / (name + ".png")).string());
+  }
+
+  Rng shuffles{11};
+  testing::TempDir data;
+  GameConfig config{default_config_dir()};
+  Game game{config, data.path(), package_root()};
+  SceneTree tree;
+  ScreenShell& shell = tree.root().add<ScreenShell>();
+  GameScreen* screen = nullptr;
+};
+
+std::string canvas_name(Vec2 c) { return std::to_string(int(c.x)) + "x" + std::to_string(int(c.y)); }
+
+TEST(HandBar, ActionCardsStayInSightAcrossANewDayWhateverThePeopleRowWasScrolledTo) {
+  for (const Vec2 canvas : CANVASES) {
+    SCOPED_TRACE(canvas_name(canvas));
+    CrowdedHand hand(canvas);
+    ASSERT_EQ(static_cast<int>(hand.game.citizens().size()), TOWNSPEOPLE);
+    ASSERT_GT(hand.scroll().max_scroll().x, 0) << "the crowd overflows the bar";
+    EXPECT_FALSE(hand.edge("HandEdgeLeft").visible()) << "nothing beyond the left edge at the start";
+    EXPECT_TRUE(hand.edge("HandEdgeRight").visible());
+    EXPECT_GT(hand.edge("HandEdgeRight").hidden_count(), 0);
+
+    hand.scroll_to_end();
+    EXPECT_TRUE(hand.edge("HandEdgeLeft").visible());
+    EXPECT_FALSE(hand.edge("HandEdgeRight").visible()) << "nothing beyond the right edge at the end";
+    hand.save_png("scrolled_" + canvas_name(canvas));
+
+    hand.end_day();
+    hand.frames(30);
+    ASSERT_FALSE(hand.game.in_hand_cards().empty());
+    for (const CardPtr& card : hand.game.in_hand_cards()) {
+      const Widget* w = hand.screen->find("ActionCard_" + card->uid);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(hand.in_view(*w)) << card->card_name << " (days left " << card->days_left(hand.game.day) << ")";
+    }
+    hand.save_png("next_day_" + canvas_name(canvas));
+
+    // With the detail panel open the bar is narrowest; the cards still show.
+    hand.screen->_select_event(hand.game.active_events.front());
+    hand.frames(30);
+    for (const CardPtr& card : hand.game.in_hand_cards()) {
+      EXPECT_TRUE(hand.in_view(*hand.screen->find("ActionCard_" + card->uid))) << "panel open";
+    }
+    EXPECT_TRUE(hand.edge("HandEdgeLeft").visible() || hand.edge("HandEdgeRight").visible());
+    hand.save_png("panel_open_" + canvas_name(canvas));
+  }
+}
+
+TEST(HandBar, EdgeChipsTurnThePeopleRowAPageAndCountWhatIsBeyond) {
+  CrowdedHand hand(CANVASES.front());
+  const int people = TOWNSPEOPLE + 1;
+  const int hidden_right = hand.edge("HandEdgeRight").hidden_count();
+  EXPECT_LT(hidden_right, people);
+  Widget* chip = hand.edge("HandEdgeRight").find(HandEdgeHint::CHIP);
+  const Rect r = chip->canvas_rect();
+  hand.tree.dispatch(testing::press_at({r.x + r.w / 2, r.y + r.h / 2}));
+  hand.tree.dispatch(testing::release_at({r.x + r.w / 2, r.y + r.h / 2}));
+  hand.frames(2);
+  EXPECT_GT(hand.scroll().scroll().x, 0);
+  EXPECT_TRUE(hand.edge("HandEdgeLeft").visible());
+  EXPECT_GT(hand.edge("HandEdgeLeft").hidden_count(), 0);
+  EXPECT_TRUE(hand.overlays().empty()) << "a chip tap opens no card's details";
+}
+
+// Every card drawn in the view, at the centre of where the compositor put it, must be the
+// card a press there reaches, and the scroll offset must be where the row is drawn.
+void expect_drawn_is_hit(CrowdedHand& hand, Compositor& compositor, const std::string& when) {
+  compositor.render(hand.tree);
+  const Widget& row = *hand.screen->find("HandBox");
+  EXPECT_DOUBLE_EQ(-row.rect().x, hand.scroll().scroll().x) << when;
+  const Rect view = hand.scroll().canvas_rect();
+  for (const auto& card : row.children()) {
+    if (!card->has_paint_cache()) continue;
+    const Rect drawn = card->paint_cache().bounds;
+    if (drawn.w < 60 || !card->paint_cache().shown) continue;  // barely in sight
+    const Vec2 centre{drawn.x + drawn.w / 2, drawn.y + drawn.h / 2};
+    if (centre.x < view.x + 90 || centre.x > view.right() - 90) continue;  // under an edge mark
+    Widget* hit = hand.tree.hit_test(centre);
+    while (hit && hit->parent() != &row) hit = hit->parent();
+    EXPECT_EQ(hit, card.get()) << when << ": " << card->name() << " drawn at " << centre.x;
+  }
+}
+
+TEST(HandBar, APressLandsOnTheCardDrawnUnderItThroughRebuildsScrollsAndSlides) {
+  CrowdedHand hand(CANVASES.front());
+  Compositor compositor;
+  compositor.set_frame(int(hand.tree.canvas_size().x), int(hand.tree.canvas_size().y), 1, {});
+  hand.screen->_select_event(hand.game.active_events.front());
+  hand.frames(30);
+  hand.scroll_to_end();
+  expect_drawn_is_hit(hand, compositor, "scrolled to the end");
+
+  // A wheel turn moves the row at once, before any frame ran.
+  const Rect view = hand.scroll().canvas_rect();
+  PointerEvent wheel = testing::pointer(PointerKind::wheel, {view.x + view.w / 2, view.y + view.h / 2}, BUTTON_NONE);
+  wheel.wheel = {0, 1};
+  const double at_end = hand.scroll().scroll().x;
+  hand.tree.dispatch(wheel);
+  EXPECT_LT(hand.scroll().scroll().x, at_end) << "the ordinary wheel turns a sideways row";
+  expect_drawn_is_hit(hand, compositor, "right after a wheel turn");
+  hand.frames(1);
+  expect_drawn_is_hit(hand, compositor, "a frame after the wheel");
+
+  // Taps near the right end rebuild the hand (the card turns busy, or the person comes out
+  // again); then the pointer only hovers on towards the neighbouring card.
+  hand.scroll_to_end();
+  int rebuilt = 0;
+  for (int i = 3; i < 7; ++i) {
+    const Widget& row = *hand.screen->find("HandBox");
+    const Widget* first = row.child(0);
+    const Widget* card = row.child(row.child_count() - i);
+    const Rect r = card->canvas_rect();
+    const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    const double before = hand.scroll().scroll().x;
+    hand.tree.dispatch(testing::press_at(at));
+    hand.tree.dispatch(testing::release_at(at));
+    rebuilt += row.child(0) != first;
+    for (int f = 0; f < 3; ++f) {
+      hand.frames(1);
+      expect_drawn_is_hit(hand, compositor, "after a tap, frame " + std::to_string(f));
+    }
+    for (double dx = 15; dx <= 120; dx += 15) {
+      hand.tree.dispatch(testing::move_to(at + Vec2{dx, 0}));
+      expect_drawn_is_hit(hand, compositor, "hovering on after a tap");
+      hand.frames(1);
+    }
+    EXPECT_DOUBLE_EQ(hand.scroll().scroll().x, before) << "neither the rebuild nor the hover moves the people row";
+  }
+  EXPECT_GT(rebuilt, 0) << "some tap rebuilt the hand";
+
+  // A card dealt and a person joining rebuild with another count; the panel slides shut.
+  hand.game._gain_card("hate_2");
+  hand.frames(1);
+  expect_drawn_is_hit(hand, compositor, "card dealt");
+  hand.screen->_deselect_event();
+  for (int f = 0; f < 25; ++f) {
+    hand.frames(1);
+    expect_drawn_is_hit(hand, compositor, "panel sliding shut, frame " + std::to_string(f));
+  }
+  hand.game.persons.pop_back();
+  hand.game.roster_changed.emit();
+  hand.frames(1);
+  expect_drawn_is_hit(hand, compositor, "one person fewer");
+}
+
+// Every label under a widget, depth first.
+void collect_labels(Widget& w, std::vector<Label*>& out) {
+  for (const auto& c : w.children()) {
+    if (auto* label = dynamic_cast<Label*>(c.get())) out.push_back(label);
+    collect_labels(*c, out);
+  }
+}
+
+TEST(HandBar, CardTextsGetRoomWhenTheirFontGrows) {
+  // A 960x450 window shows the canvas at 0.59: 12 physical pixels are about 21 canvas pixels.
+  constexpr double SMALLEST_READABLE = 21;
+  CrowdedHand hand(CANVASES[1]);
+  const CardPtr card = hand.game.in_hand_cards().front();
+  card->expires_day = hand.game.day;  // "今日到期", the longest days text
+  hand.game.persons.at(1)->fatigue = 9;
+  hand.game.hand_changed.emit();
+  hand.frames(2);
+  std::vector<Label*> labels;
+  for (const char* row : {"ActionBox", "HandBox"}) collect_labels(*hand.screen->find(row), labels);
+  ASSERT_FALSE(labels.empty());
+  for (Label* label : labels) label->set_font_size(std::max(label->font_size(), SMALLEST_READABLE));
+  hand.frames(4);
+  hand.save_png("grown_fonts");
+  for (Label* label : labels) {
+    // The type glyph is a picture, not text: its area is what gives way.
+    if (!label->is_visible_in_tree() || label->text().empty() || label->name() == "CardIcon") continue;
+    const Widget* card_widget = label;
+    while (card_widget->parent() && card_widget->parent()->name() != "ActionBox" && card_widget->parent()->name() != "HandBox") {
+      card_widget = card_widget->parent();
+    }
+    const Rect box = card_widget->canvas_rect();
+    const Rect r = label->canvas_rect();
+    const Vec2 needed = label->measure(label->size().x);
+    SCOPED_TRACE(card_widget->name() + "/" + label->name() + " \"" + label->text() + "\"");
+    EXPECT_LE(needed.x, label->size().x + 0.5) << "no text cut at the sides";
+    EXPECT_LE(needed.y, label->size().y + 0.5) << "no line cut off";
+    EXPECT_GE(r.x, box.x - 0.5);
+    EXPECT_LE(r.right(), box.right() + 0.5);
+    EXPECT_GE(r.y, box.y - 0.5);
+    EXPECT_LE(r.bottom(), box.bottom() + 0.5) << "the text stays on its card";
+  }
+}
+
+TEST(Toasts, WaitUnderAFullOverlayAndRunWholeAfterIt) {
+  CrowdedHand hand(CANVASES.front());
+  hand.frames(400);  // start-up toasts run out
+  hand.screen->toast("已经在跑");
+  hand.frames(30);
+  ASSERT_EQ(hand.screen->toasts().current(), "已经在跑");
+
+  // A card notice and a recruitment on the same morning: the notice comes first in the queue.
+  PopupEntry notice;
+  notice.type = "card_notice";
+  notice.card_type = "牵引";
+  notice.card_name = "牵引卡·红线";
+  notice.expires_day = hand.game.day + 3;
+  PopupEntry intro;
+  intro.type = "intro_team";
+  hand.game.pending_popups = {notice, intro};
+  hand.screen->_show_next_popup();
+  hand.frames(2);
+  ASSERT_EQ(hand.overlays().size(), 1u);
+  hand.frames(400);  // far longer than any toast
+  EXPECT_TRUE(hand.screen->toasts().current().empty()) << "nothing runs under the overlay";
+  ASSERT_EQ(hand.screen->toasts().waiting().size(), 2u);
+  EXPECT_EQ(hand.screen->toasts().waiting().front().text, "已经在跑") << "the interrupted one runs again first";
+
+  hand.overlays().front()->dismiss();
+  hand.frames(3);
+  EXPECT_EQ(hand.screen->toasts().current(), "已经在跑");
+  EXPECT_TRUE(hand.screen->find("ToastPanel")->is_visible_in_tree());
+  hand.frames(170);
+  EXPECT_NE(hand.screen->toasts().current().find("【新的行动卡】"), std::string::npos);
+  EXPECT_TRUE(hand.screen->find("ToastPanel")->is_visible_in_tree());
+}
+
+TEST(Toasts, TheNightNoticeOfAMorningUnderAFullOverlayIsSeenAfterIt) {
+  CrowdedHand hand(CANVASES.front());
+  hand.frames(400);
+  // A morning that opens with a full overlay, then turns out to be a night.
+  PopupEntry intro;
+  intro.type = "intro_team";
+  hand.game.pending_popups = {intro};
+  hand.screen->_show_next_popup();
+  hand.frames(2);
+  ASSERT_EQ(hand.overlays().size(), 1u);
+  hand.game.day = 13;
+  ASSERT_TRUE(hand.game.is_night(13));
+  hand.screen->_refresh_hud();
+  std::vector<std::string> seen;
+  auto watch = [&] {
+    const std::string& now = hand.screen->toasts().current();
+    if (now.empty()) return;
+    EXPECT_TRUE(hand.screen->find("ToastPanel")->is_visible_in_tree()) << now << " runs hidden";
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  };
+  for (int f = 0; f < 300; ++f) hand.frames(1), watch();
+  hand.overlays().front()->dismiss();
+  for (int f = 0; f < 300; ++f) hand.frames(1), watch();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen.front().find("周末夜晚"), std::string::npos);
+}
+
+TEST(Toasts, LongTextWrapsAtAReadingWidthAndShortTextStaysNarrow) {
+  CrowdedHand hand(CANVASES[1]);
+  hand.frames(400);
+  struct Case {
+    std::string text;
+    bool wraps;
+  };
+  std::string long_text;
+  for (int i = 0; i < 6; ++i) long_text += "这个标签说明了事件的条件、风险和可能的结果，";
+  const std::vector<Case> cases = {{"槽位已满", false}, {long_text, true}};
+  // A chip's explanation is asked for with the detail panel open.
+  hand.screen->_select_event(hand.game.active_events.front());
+  for (const Case& c : cases) {
+    hand.frames(400);
+    hand.screen->toast(c.text);
+    hand.frames(20);  // faded in
+    const auto& label = *hand.screen->find<Label>("ToastLabel");
+    const Rect panel = hand.screen->find("ToastPanel")->canvas_rect();
+    EXPECT_LE(label.size().x, ToastQueue::MAX_TEXT_WIDTH + 0.5) << c.text;
+    EXPECT_EQ(label.line_count() > 1, c.wraps) << c.text;
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.right(), hand.tree.canvas_size().x);
+    EXPECT_GE(label.size().y, label.measure(label.size().x).y - 0.5) << "no line cut off";
+    if (!c.wraps) EXPECT_LT(panel.w, 300) << "a short toast keeps to its text";
+    EXPECT_LE(panel.right(), hand.screen->find("DetailCard")->canvas_rect().x) << "clear of the open panel";
+    if (c.wraps) hand.save_png("long_toast");
+  }
+}
+
+}  // namespace
+}  // namespace cupid

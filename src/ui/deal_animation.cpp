@@ -100,6 +100,7 @@ void GameScreen::_play_deal_anim(const std::string& card_type, const std::string
     auto icon = std::make_unique<ImageRect>();
     icon->set_image(clock);
     icon->set_stretch(Stretch::keep_aspect);
+    icon->set_expand(true);
     icon->set_custom_minimum_size(CHIP_ICON);
     icon->set_v_size_flags(SIZE_SHRINK_CENTER);
     row->add_child(std::move(icon));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/look_traits.h"
 #include "core/person.h"
 #include "platform/value.h"
 
@@ -19,6 +20,10 @@ struct Look {
   // Hair and clothes colours of the drawn figure, HTML colour codes ("#5A4632").
   static constexpr const char* HAIR_COLOR = "hair_color";
   static constexpr const char* CLOTH_COLOR = "cloth_color";
+  // Optional: the eye style and accessory of the drawn figure (look_traits lists the names).
+  // A person's look without them gets those its personality and occupation suggest.
+  static constexpr const char* EYE_STYLE = "eye_style";
+  static constexpr const char* ACCESSORY = "accessory";
 
   static constexpr int HAIR_STYLE_COUNT = 6;
   static constexpr int DEFAULT_HAIR_STYLE = 0;
@@ -32,6 +37,9 @@ struct Look {
   int hair_style = DEFAULT_HAIR_STYLE;
   std::string hair_color = DEFAULT_HAIR_COLOR;
   std::string cloth_color = DEFAULT_CLOTH_COLOR;
+  std::string eye_style;  // empty: the plain eyes
+  std::string accessory;  // empty: none
+  int age_marks = 0;      // look_traits::age_marks
 
   // A look record read with the defaults above for missing keys (and for a record that is
   // not a dictionary at all).
@@ -41,13 +49,23 @@ struct Look {
     out.hair_style = int_of(look, HAIR_STYLE, DEFAULT_HAIR_STYLE);
     out.hair_color = text_of(look, HAIR_COLOR, DEFAULT_HAIR_COLOR);
     out.cloth_color = text_of(look, CLOTH_COLOR, DEFAULT_CLOTH_COLOR);
+    // A name the figure does not know is no name at all.
+    out.eye_style = text_of(look, EYE_STYLE);
+    if (!look_traits::known(out.eye_style, look_traits::EYE_STYLES)) out.eye_style.clear();
+    out.accessory = text_of(look, ACCESSORY);
+    if (!look_traits::known(out.accessory, look_traits::ACCESSORIES)) out.accessory.clear();
     return out;
   }
 
-  // A person's look as the portrait draws it: the age rule greys the hair.
+  // A person's look as the portrait draws it: the age rule greys the hair and lines the face,
+  // and eyes and accessory the look does not name come from the personality and occupation.
   static Look of_person(const Person& person) {
     Look out = from_value(person.look);
     if (person.age >= GREY_HAIR_AGE) out.hair_color = GREY_HAIR_COLOR;
+    // Keys the look gives win, even a name the figure does not know (which draws nothing).
+    if (!person.look.contains(EYE_STYLE)) out.eye_style = look_traits::eyes_of_personality(person.personality);
+    if (!person.look.contains(ACCESSORY)) out.accessory = look_traits::accessory_of_occupation(person.occupation);
+    out.age_marks = look_traits::age_marks(person.age);
     return out;
   }
 

@@ -21,8 +21,10 @@ BoxStyle BoxStyle::nine_patch(std::shared_ptr<Image> texture, const Edges& patch
   return s;
 }
 
+bool BoxStyle::paints_flat() const { return kind == Kind::flat || (kind == Kind::texture && !texture); }
+
 double BoxStyle::drawn_shadow_size() const {
-  if (kind != Kind::flat || shadow_color.a <= 0 || !(shadow_size > 0)) return 0;
+  if (!paints_flat() || shadow_color.a <= 0 || !(shadow_size > 0)) return 0;
   return std::min(shadow_size, MAX_SHADOW_SIZE);
 }
 
@@ -34,11 +36,11 @@ Rect BoxStyle::extent(const Rect& r) const {
 }
 
 void BoxStyle::paint(Painter& p, const Rect& r) const {
-  if (kind == Kind::texture) {
-    if (texture) p.draw_nine_patch(*texture, r, patch, draw_center);
+  if (kind == Kind::texture && texture) {
+    p.draw_nine_patch(*texture, r, patch, draw_center);
     return;
   }
-  if (kind != Kind::flat) return;
+  if (!paints_flat()) return;
   if (const double size = drawn_shadow_size(); size > 0) {
     // A soft shadow from rings that fade outward.
     const int rings = std::max(1, int(std::ceil(size)));

@@ -46,6 +46,9 @@ struct BoxStyle {
   }
   // The shadow as drawn: 0 when none, at most MAX_SHADOW_SIZE.
   double drawn_shadow_size() const;
+  // A nine-patch style whose picture is not packaged falls back to its flat values, so a
+  // layout can give both: the picture where it exists, a plain box otherwise.
+  bool paints_flat() const;
   // Where the drawing of a box of rectangle r reaches (the shadow can leave it).
   Rect extent(const Rect& r) const;
   void paint(Painter& p, const Rect& r) const;

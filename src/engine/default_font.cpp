@@ -63,10 +63,37 @@ std::string register_font_file(const std::string& path) {
   return family;
 }
 
+bool system_font_covers_chinese() {
+  // A few common characters of the game's texts; a face that has them all sets Chinese.
+  constexpr FcChar32 SAMPLE[] = {0x4E2D, 0x6587, 0x4E18, 0x6BD4, 0x7279};
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(SYSTEM_FAMILY));
+  if (!pattern) return false;
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return false;
+  bool covers = false;
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && chars) {
+    covers = true;
+    for (FcChar32 c : SAMPLE) covers = covers && FcCharSetHasChar(chars, c);
+  }
+  FcPatternDestroy(match);
+  return covers;
+}
+
 void setup_default_font(const std::string& package_root) {
+  setup_default_font(package_root, system_font_covers_chinese);
+}
+
+void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese) {
   const std::string base_path = join_path(package_root, BASE_FONT_PATH);
   if (!file_exists(base_path)) {
-    devlog::warning(MISSING_FONT);
+    // The system's face is the same design; only a machine without any Chinese face is worth a word.
+    if (!system_covers_chinese()) devlog::warning(MISSING_FONT);
     return;
   }
   const std::string base = register_font_file(base_path);

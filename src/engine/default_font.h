@@ -1,6 +1,7 @@
 #pragma once
 // The font every text uses unless it names its own: the packaged Chinese face with the
 // packaged emoji face as fallback, else the system's Chinese and emoji faces.
+#include <functional>
 #include <string>
 
 namespace cupid {
@@ -10,8 +11,14 @@ inline constexpr const char* BASE_FONT_PATH = "assets/fonts/SourceHanSansCN-Regu
 inline constexpr const char* EMOJI_FONT_PATH = "assets/fonts/NotoEmoji.ttf";
 
 // Installs the default font from the package; call once after the content loads, before the
-// first text is shown.
+// first text is shown. Without the packaged face the system's is kept, and the developer log
+// warns only when no system face covers Chinese either.
 void setup_default_font(const std::string& package_root);
+// The same, asking `system_covers_chinese` instead of fontconfig (for tests).
+void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese);
+
+// Whether fontconfig finds a face for the default family that draws Chinese text.
+bool system_font_covers_chinese();
 
 // The default family; the system's Chinese face until setup_default_font installed the
 // packaged one.

@@ -16,6 +16,9 @@ inline constexpr CardFace CARD_FACES[] = {
     {"恨意", "assets/ui_res/res_gamescreen/img_card_hatred.png", "🥀"},
 };
 
+// The clock beside a dealt card's days left.
+inline constexpr const char* CARD_TIME_ICON = "assets/ui_res/res_gamescreen/img_icon_time.png";
+
 // The face of that type, or nullptr for a type outside the table.
 inline const CardFace* card_face(std::string_view type) {
   for (const CardFace& face : CARD_FACES) {

@@ -1,6 +1,7 @@
 // A newly dealt card flies up in the middle of the screen, holds a moment, then shrinks into
 // the hand. Purely for show: it ignores the pointer and the game stays playable beneath.
 #include "core/game.h"
+#include "engine/box_container.h"
 #include "engine/center_container.h"
 #include "engine/image_rect.h"
 #include "engine/label.h"
@@ -22,6 +23,10 @@ constexpr Vec2 CARD_SIZE{370, 556};
 constexpr double SHEET_TURNS[] = {-7, 6};
 constexpr double FACE_INSET = 12;
 constexpr Vec2 CHIP_AT{22, 22};
+constexpr Vec2 CHIP_ICON{22, 22};
+constexpr double CHIP_GAP = 6;
+// Stands in for the clock picture while it is not packaged.
+constexpr const char* CLOCK_GLYPH = "⏰ ";
 constexpr double STRIP_H = 46;
 constexpr double STRIP_BOTTOM = 12;
 constexpr Color INK = theme_detail::hex(0x3E4967);
@@ -88,7 +93,22 @@ void GameScreen::_play_deal_anim(const std::string& card_type, const std::string
   const int left = expires_day - game_->day;
   auto chip = UiTheme::panel(Color{1, 1, 1, 0.92}, 12);
   chip->set_offsets(CHIP_AT.x, CHIP_AT.y, CHIP_AT.x, CHIP_AT.y);
-  chip->add_child(UiTheme::label(left <= 0 ? "⏰ 今日到期" : fill("⏰ %d天", {std::to_string(left)}), 22, INK, UiTheme::BOLD));
+  const std::string days = left <= 0 ? "今日到期" : fill("%d天", {std::to_string(left)});
+  if (auto clock = Resources::shared().image(CARD_TIME_ICON)) {
+    auto row = std::make_unique<HBox>();
+    row->set_separation(CHIP_GAP);
+    auto icon = std::make_unique<ImageRect>();
+    icon->set_image(clock);
+    icon->set_stretch(Stretch::keep_aspect);
+    icon->set_expand(true);
+    icon->set_custom_minimum_size(CHIP_ICON);
+    icon->set_v_size_flags(SIZE_SHRINK_CENTER);
+    row->add_child(std::move(icon));
+    row->add_child(UiTheme::label(days, 22, INK, UiTheme::BOLD));
+    chip->add_child(std::move(row));
+  } else {
+    chip->add_child(UiTheme::label(CLOCK_GLYPH + days, 22, INK, UiTheme::BOLD));
+  }
   card->add_child(std::move(chip));
   auto strip = flat(Color{1, 1, 1, 0.92}, 0,
                     {FACE_INSET, CARD_SIZE.y - STRIP_BOTTOM - STRIP_H, CARD_SIZE.x - 2 * FACE_INSET, STRIP_H});

@@ -8,13 +8,16 @@
 #include "core/game.h"
 #include "core/text_table.h"
 #include "engine/button.h"
+#include "engine/image_rect.h"
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/panel_container.h"
+#include "engine/resources.h"
 #include "engine/scene_tree.h"
 #include "engine/scroll_container.h"
 #include "engine/tween.h"
 #include "platform/text_format.h"
+#include "ui/card_faces.h"
 #include "ui/detail_chips.h"
 #include "ui/game_screen.h"
 #include "ui/portrait_rect.h"
@@ -320,6 +323,10 @@ void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
   const bool ghost_rule = bound_here || bool_of(record, "require_player") || ev.occ_lock.count(slot) ||
                           ev.per_lock.count(slot);
   const PersonPtr shown = filled ? filled : (ghost_rule ? slot_ghost(slot) : nullptr);
+  if (auto* glyph = empty_icon->find("EmptyGlyph")) {
+    auto* picture = dynamic_cast<ImageRect*>(empty_icon);
+    glyph->set_visible(picture == nullptr || picture->image() == nullptr);
+  }
   if (filled || ghost_rule) {
     empty_icon->hide();
     hint->hide();
@@ -363,6 +370,12 @@ void GameScreen::fill_card_slot(Widget& box) {
   Widget* remove = box.find("RemoveLabel");
   auto* hint = box.find<Label>("Hint");
   if (!icon || !name || !remove || !hint) return;
+  // The slot shows the laid card's face, or its empty picture; the glyph stands in for both.
+  if (auto* picture = box.find<ImageRect>("SlotPicture")) {
+    const CardFace* face = held ? card_face(ev.assigned_card->card_type) : nullptr;
+    if (auto shown = face ? Resources::shared().image(face->image) : nullptr) picture->set_image(shown);
+    icon->set_visible(picture->image() == nullptr);
+  }
   if (held) {
     icon->set_color(border.darkened(0.1));
     name->set_text(display_card_name(ev.assigned_card->card_name));

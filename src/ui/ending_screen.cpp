@@ -7,13 +7,16 @@
 #include "engine/button.h"
 #include "engine/scroll_container.h"
 #include "engine/color.h"
+#include "engine/image_rect.h"
 #include "engine/label.h"
 #include "engine/layout_loader.h"
+#include "engine/resources.h"
 #include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "engine/tween.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "ui/overlays/ending_collection_overlay.h"
 #include "ui/portrait_rect.h"
 #include "ui/ui_theme.h"
 
@@ -119,6 +122,11 @@ void EndingScreen::fill_screen() {
   if (ending_id_.empty()) ending_id_ = DEFAULT_ENDING;
   if (!game_) return;  // the figures wait for the game
   const EndingPayload payload = game_->build_ending_payload(ending_id_);
+  if (auto* icon = find<ImageRect>("EndingIcon")) {
+    const std::string path = EndingCollectionOverlay::icon_path(ending_id_);
+    icon->set_image(path.empty() ? nullptr : Resources::shared().image(path));
+    icon->set_visible(icon->image() != nullptr);
+  }
   fill_texts(payload);
   fill_lines(payload);
   fill_figures(payload);

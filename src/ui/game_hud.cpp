@@ -25,6 +25,7 @@ std::unique_ptr<Widget> ap_icon(bool spent) {
     auto image = std::make_unique<ImageRect>();
     image->set_image(picture);
     image->set_stretch(Stretch::keep_aspect);
+    image->set_expand(true);  // drawn at the icon size, whatever the picture's
     icon = std::move(image);
   } else {
     auto glyph = std::make_unique<Label>(AP_GLYPH);

@@ -83,7 +83,11 @@ void GameScreen::_rebuild_hand() {
           base->set_patch({FACE_PATCH, FACE_PATCH, FACE_PATCH, FACE_PATCH});
         }
       }
-      if (auto* glyph = widget->find<Label>("CardIcon")) glyph->set_text(face->glyph);
+      // The glyph only stands in for a face picture the package lacks.
+      if (auto* glyph = widget->find<Label>("CardIcon")) {
+        glyph->set_text(face->glyph);
+        glyph->set_visible(Resources::shared().image(face->image) == nullptr);
+      }
     }
     const std::string kind = fill("%s卡", {card->card_type});
     if (auto* type = widget->find<Label>("Type")) {

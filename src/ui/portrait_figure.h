@@ -2,6 +2,8 @@
 // The simple figure a portrait draws when a person has no picture: a head with hair, a
 // face and clothes on a soft round backdrop, built from discs, rectangles, two polygons and
 // one arc so it is cheap to draw on every repaint.
+#include <string>
+
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "ui/shape_list.h"
@@ -13,6 +15,10 @@ struct FigureStyle {
   int hair_style = 0;
   Color hair = Color::rgb(0x5A / 255.0, 0x46 / 255.0, 0x32 / 255.0);
   Color cloth = Color::rgb(0xF5 / 255.0, 0xA8 / 255.0, 0xB8 / 255.0);
+  // Names of core/look_traits.h; empty (or unknown) draws the plain eyes and no accessory.
+  std::string eyes;
+  std::string accessory;
+  int age_marks = 0;  // 1 smile lines, 2 also lines by the eyes
   bool operator==(const FigureStyle&) const = default;
 };
 
@@ -27,7 +33,8 @@ inline const Color MOUTH = Color::rgb(0xB0 / 255.0, 0x6A / 255.0, 0x5E / 255.0);
 }  // namespace figure_colors
 
 // The figure for a widget of that size (nothing when a side is below 2 pixels). Parts:
-// "backdrop", "body", "shoulder", "neck", "head", "hair", "crown", "face", "eye", "eye_light", "cheek", "mouth".
+// "backdrop", "body", "shoulder", "neck", "head", "hair", "crown", "face", "eye", "eye_light", "cheek", "mouth",
+// then what the style adds: "brow", "lid", "lash", "age_line" and "accessory".
 ShapeList draw_figure(Vec2 size, const FigureStyle& style);
 
 }  // namespace cupid

@@ -27,6 +27,9 @@ void PortraitRect::apply_look(const Look& look) {
   style_.hair_style = look.hair_style;
   style_.hair = look_color(look.hair_color, Look::DEFAULT_HAIR_COLOR);
   style_.cloth = look_color(look.cloth_color, Look::DEFAULT_CLOTH_COLOR);
+  style_.eyes = look.eye_style;
+  style_.accessory = look.accessory;
+  style_.age_marks = look.age_marks;
   face_path_ = look.face_path;
   face_image_ = PortraitImages::load_tex(face_path_);
 }

@@ -190,13 +190,14 @@ TEST_F(SavedNumbers, AnyDayIsHeldInsideTheRun) {
   EXPECT_FALSE(g->settle_day().ending_id.empty());
 }
 
-TEST_F(SavedNumbers, CountersAtTheLargestIntegerStayThere) {
+TEST_F(SavedNumbers, CountersAtTheLargestIntegerAreBoundedAndCountOn) {
+  // A save's counters are held to a million on load, so the next card and event count on.
   ASSERT_TRUE(load_with(Value{{"deal_index", INT_MAX}, {"card_seq", INT_MAX}, {"inst_seq", INT_MAX}}));
   g->settle_day();
   g->advance_day();  // day 2 deals a card and spawns the walk again
-  EXPECT_EQ(g->_deal_index, INT_MAX);
-  EXPECT_EQ(g->_card_seq, INT_MAX);
-  EXPECT_EQ(g->_inst_seq, INT_MAX);
+  EXPECT_EQ(g->_deal_index, 1000001);
+  EXPECT_EQ(g->_card_seq, 1000001);
+  EXPECT_EQ(g->_inst_seq, 1000001);
   EXPECT_EQ(g->hand.back()->acquired_day, 2);
 }
 

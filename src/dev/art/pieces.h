@@ -25,6 +25,38 @@ Surface event_bubble(TagKind kind, double scale = SCALE);
 constexpr int ALARM_SIZE = 48;
 Surface alarm_icon(double scale = SCALE);
 
+// The stretchable frames, drawn one texel per unit of their layouts' nine-patch borders.
+enum class ButtonState { normal, hover, pressed };
+constexpr int BUTTON_W = 120, BUTTON_H = 75;  // borders 24 / 14 / 24 / 16
+Surface common_button(ButtonState state, double scale = SCALE);
+constexpr int TAB_W = 96, TAB_H = 62;  // borders 26 / 24 / 26 / 24
+Surface handbook_tab(bool selected, double scale = SCALE);
+constexpr int TALK_W = 64, TALK_H = 64;  // borders 16 / 16 / 16 / 18
+// The skit's speech bubble; the player's own lines get a blush variant.
+Surface talk_bubble(bool player, double scale = SCALE);
+
+// The title's badge: a winged heart with cupid's arrow through it.
+constexpr int BADGE_W = 150, BADGE_H = 96;
+Surface title_badge(double scale = SCALE);
+
+// The action cards' faces, at the size the deal shows them (the hand shrinks them).
+constexpr int FACE_W = 346, FACE_H = 532;
+enum class FaceKind { traction, indulge, hatred };
+Surface card_face(FaceKind kind, double scale = SCALE);
+
+// Small game-screen icons and the detail panel's empty-slot pictures.
+constexpr int ICON_SIZE = 32;
+Surface energy_icon(double scale = SCALE);
+Surface time_icon(double scale = SCALE);
+constexpr int SLOT_ICON_W = 80, SLOT_ICON_H = 80;
+Surface slot_add_icon(double scale = SCALE);
+Surface slot_card_icon(double scale = SCALE);
+
+// The ending medallions of the collection and the ending screen, and the locked seal.
+constexpr int ENDING_SIZE = 120;
+enum class EndingIcon { fail, cupid, card_fail, crash, truth, demon, locked };
+Surface ending_icon(EndingIcon icon, double scale = SCALE);
+
 // One picture of the set: its package path and how to draw it.
 struct Piece {
   std::string name;  // file name without folder and extension

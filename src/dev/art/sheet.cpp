@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
-constexpr int SHEET_W = 1500, SHEET_H = 1480;
+constexpr int SHEET_W = 1500, SHEET_H = 2440;
 
 Rgba from(const cupid::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -25,6 +25,30 @@ void place(cairo_t* cr, cairo_surface_t* s, double x, double y, double zoom) {
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
   cairo_paint(cr);
   cairo_restore(cr);
+}
+
+// A frame stretched as its layout stretches it: corners at one texel per unit, edges and
+// centre stretched, with the patch borders (left, top, right, bottom) in texels.
+void stretch(cairo_t* cr, cairo_surface_t* s, const double patch[4], double x, double y, double w, double h) {
+  const double iw = cairo_image_surface_get_width(s), ih = cairo_image_surface_get_height(s);
+  const double sx[4] = {0, patch[0], iw - patch[2], iw}, sy[4] = {0, patch[1], ih - patch[3], ih};
+  const double dx[4] = {x, x + patch[0], x + w - patch[2], x + w}, dy[4] = {y, y + patch[1], y + h - patch[3], y + h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const double src_w = sx[col + 1] - sx[col], src_h = sy[row + 1] - sy[row];
+      const double dst_w = dx[col + 1] - dx[col], dst_h = dy[row + 1] - dy[row];
+      if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, dx[col], dy[row], dst_w, dst_h);
+      cairo_clip(cr);
+      cairo_translate(cr, dx[col], dy[row]);
+      cairo_scale(cr, dst_w / src_w, dst_h / src_h);
+      cairo_set_source_surface(cr, s, -sx[col], -sy[row]);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
 }
 
 // Text with its top-left at (x, y), or centred on x when `centred`.
@@ -75,6 +99,88 @@ void portrait(cairo_t* cr, double cx, double cy, const Rgba& hair) {
     cairo_arc(cr, cx + side * 19, cy + 17, 5, 0, 2 * PI);
     set_source(cr, hex(0xFF9BB5, 0.5));
     cairo_fill(cr);
+  }
+}
+// The second half of the sheet: the frames stretched as the screens stretch them, the card
+// faces in the hand and at the deal, the small icons and the ending medallions.
+void new_pictures(cairo_t* cr, const Rgba& ink, const Rgba& soft) {
+  const double top = 1500;
+  cairo_move_to(cr, 0, top - 10);
+  cairo_line_to(cr, SHEET_W, top - 10);
+  set_source(cr, with_alpha(soft, 0.4));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // Buttons: the title's three at 164 x 60, the introduction's at 427 x 75.
+  const double button_patch[4] = {24, 14, 24, 16};
+  const char* states[] = {"com_btn_nml", "com_btn_hover", "com_btn_press"};
+  for (int i = 0; i < 3; ++i) {
+    Surface img = draw(states[i]);
+    stretch(cr, img.get(), button_patch, 30 + i * 180, top + 10, 164, 60);
+    text(cr, "继续游戏", 30 + i * 180 + 82, top + 24 + (i == 2 ? 3 : 0), 24, ink, true, true);
+    text(cr, states[i], 30 + i * 180, top + 76, 14, soft);
+    stretch(cr, img.get(), button_patch, 30 + i * 450, top + 110, 427, 75);
+    text(cr, "我知道了，开始吧", 30 + i * 450 + 213, top + 126 + (i == 2 ? 3 : 0), 28, hex(0xE07A8F), true, true);
+  }
+  // Tabs: selected (tab_unselect) with white caption, the other with ink.
+  const double tab_patch[4] = {26, 24, 26, 24};
+  {
+    Surface on = draw("tab_unselect"), off = draw("tab_select");
+    stretch(cr, on.get(), tab_patch, 600, top + 14, 180, 56);
+    text(cr, "事件记录", 690, top + 26, 24, hex(0xFFFFFF), true, true);
+    stretch(cr, off.get(), tab_patch, 790, top + 14, 180, 56);
+    text(cr, "角色关系", 880, top + 26, 24, hex(0x3E4967), true, true);
+    text(cr, "tab_unselect (selected) · tab_select", 600, top + 76, 14, soft);
+  }
+  // The skit bubble, one line and three lines tall.
+  const double talk_patch[4] = {16, 16, 16, 18};
+  {
+    Surface talk = draw("com_talk_bg"), own = draw("com_talk_bg_self");
+    stretch(cr, talk.get(), talk_patch, 30, top + 210, 670, 84);
+    text(cr, "考核官", 56, top + 222, 22, hex(0x2B3B70), true);
+    text(cr, "你要去的地方叫姻缘之城。", 56, top + 252, 22, hex(0x2B3B70));
+    stretch(cr, own.get(), talk_patch, 760, top + 210, 670, 150);
+    text(cr, "你", 1382, top + 222, 22, hex(0x2B3B70), true);
+    text(cr, "那考核呢？我要怎么知道自己做得好不好？", 786, top + 252, 22, hex(0x2B3B70));
+    text(cr, "com_talk_bg · com_talk_bg_self (the player)", 30, top + 300, 14, soft);
+    Surface badge = draw("title_badge");
+    place(cr, badge.get(), 1060, top + 720, 0.5);
+    place(cr, badge.get(), 1190, top + 700, 1.0);
+    text(cr, "title_badge", 1060, top + 880, 14, soft);
+  }
+  // Card faces: in the hand (104 x 148 under their texts) and at the deal, halved.
+  const char* faces[] = {"img_card_traction", "img_card_indulge", "img_card_hatred"};
+  const char* kinds[] = {"牵引卡", "纵情卡", "恨意卡"};
+  for (int i = 0; i < 3; ++i) {
+    Surface face = draw(faces[i]);
+    const double hx = 30 + i * 124, hy = top + 380;
+    const double patch[4] = {10, 10, 10, 10};
+    stretch(cr, face.get(), patch, hx, hy, 104, 148);
+    text(cr, kinds[i], hx + 52, hy + 70, 22, ink, true, true);
+    text(cr, "6天", hx + 52, hy + 122, 16, soft, true, true);
+    place(cr, face.get(), 440 + i * 190, top + 380, 0.25);
+    text(cr, faces[i], 440 + i * 190, top + 652, 14, soft);
+  }
+  // Icons at their screen size and twice it.
+  {
+    const char* icons[] = {"icon_energy", "img_icon_time"};
+    for (int i = 0; i < 2; ++i) {
+      Surface icon = draw(icons[i]);
+      place(cr, icon.get(), 1040 + i * 120, top + 390, 22.0 / 64);
+      place(cr, icon.get(), 1070 + i * 120, top + 380, 44.0 / 64);
+      text(cr, icons[i], 1040 + i * 120, top + 432, 14, soft);
+    }
+    Surface add = draw("slot_add"), card = draw("slot_card");
+    place(cr, add.get(), 1040, top + 470, 90.0 / 160);
+    place(cr, card.get(), 1160, top + 470, 90.0 / 160);
+    text(cr, "slot_add · slot_card", 1040, top + 566, 14, soft);
+  }
+  // Ending medallions at the collection's size and smaller.
+  const char* endings[] = {"E1", "E2", "E3", "E4", "E5", "E6", "ending_lock"};
+  for (int i = 0; i < 7; ++i) {
+    Surface medal = draw(endings[i]);
+    place(cr, medal.get(), 30 + i * 130, top + 700, 116.0 / 240);
+    place(cr, medal.get(), 30 + i * 130 + 40, top + 826, 48.0 / 240);
+    text(cr, endings[i], 30 + i * 130, top + 880, 14, soft);
   }
 }
 }  // namespace
@@ -182,6 +288,7 @@ bool write_contact_sheet(const std::string& path) {
     place(cr, alarm.get(), 220, 1230, 1.0);
     text(cr, "2x:", 30, 1250, 20, soft, true);
   }
+  new_pictures(cr, ink, soft);
   cairo_destroy(cr);
   return write_png(sheet.get(), path);
 }

@@ -45,8 +45,25 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
   EndingSimulator simulator(game, out, o.seed);
   const std::vector<RunRecord> runs = simulator.run_program(o.runs, o.per);
   out.flush();
-#include "dev/ending_sim/private_data_dir.h"
-#include "dev/ending_sim/run_table.h"
+  int status = 0;
+  if (!private_dir.carry_back_unlocks()) {
+    err << "cupid-sim: cannot write the ending collection in " << data_dir << "\n";
+    status = FAILED;
+  }
+  if (!o.csv_path.empty() && !replace_file_atomically(o.csv_path, run_table_csv(runs))) {
+    err << "cupid-sim: cannot write " << o.csv_path << "\n";
+    status = FAILED;
+  }
+  if (!o.plot_path.empty()) {
+    if (!plot) {
+      err << "cupid-sim: this build cannot draw pictures\n";
+      status = FAILED;
+    } else if (!plot(o.plot_path, runs, config)) {
+      err << "cupid-sim: cannot write " << o.plot_path << "\n";
+      status = FAILED;
+    }
+  }
+  return status;
 }
 
 }  // namespace cupid::sim

@@ -44,8 +44,8 @@ const Schema person{{"id", K::text},          {"name", K::text},           {"gen
                     {"age", K::integer},      {"personality", K::text},    {"occupation", K::text},
                     {"possessiveness", K::integer}, {"fatigue", K::integer}, {"look", K::dict},
                     {"_rolled", K::flag}};
-const Schema look{{"face_path", K::text}, {"hair_style", K::integer}, {"hair_color", K::text},
-                  {"cloth_color", K::text}};
+const Schema look{{"face_path", K::text},   {"hair_style", K::integer}, {"hair_color", K::text},
+                  {"cloth_color", K::text}, {"eye_style", K::text},    {"accessory", K::text}};
 const Schema name_pool{{"surname", K::list},       {"male_single", K::list},   {"male_double", K::list},
                        {"male", K::list},          {"female_single", K::list}, {"female_double", K::list},
                        {"female", K::list}};

@@ -70,6 +70,13 @@ std::unique_ptr<EndingCollectionOverlay> EndingCollectionOverlay::create(const G
   return overlay;
 }
 
+std::string EndingCollectionOverlay::icon_path(std::string_view ending_id) {
+  for (size_t i = 0; i < ENDING_ORDER.size(); ++i) {
+    if (ending_id == ENDING_ORDER[i]) return std::string(ICON_DIR) + "E" + std::to_string(i + 1) + ".png";
+  }
+  return {};
+}
+
 Widget* EndingCollectionOverlay::slot(int n) const {
   if (n < 1 || n > SLOT_COUNT) return nullptr;
   return find_path<Widget>(SLOT_PATH + std::to_string(n));
@@ -81,9 +88,9 @@ void EndingCollectionOverlay::fill_slot(int n) {
   const std::string id = ENDING_ORDER[n - 1];
   const bool reached = game_->is_ending_unlocked(id);
   auto* icon = slot_widget->find<ImageRect>("Icon");
-  const std::string icon_path = std::string(ICON_DIR) + (reached ? "E" + std::to_string(n) + ".png" : LOCK_ICON);
+  const std::string icon_file = reached ? icon_path(id) : std::string(ICON_DIR) + LOCK_ICON;
   if (icon) {
-    icon->set_image(Resources::shared().image(icon_path));
+    icon->set_image(Resources::shared().image(icon_file));
     if (auto* mark = icon->find<Label>("Mark")) {
       mark->set_text(reached ? REACHED_MARK : LOCKED_MARK);
       mark->set_visible(icon->image() == nullptr);

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/overlays/overlay_base.h"
@@ -25,6 +26,8 @@ class EndingCollectionOverlay : public OverlayBase {
   static constexpr std::array<const char*, SLOT_COUNT> ENDING_ORDER{
       "fail_ending", "cupid_ending", "card_fail_ending", "crash_ending", "true_ending", "demon_ending"};
   std::string_view class_name() const override { return CLASS_NAME; }
+  // The icon picture of a reached ending (its slot's E<n>), empty for an id outside the slots.
+  static std::string icon_path(std::string_view ending_id);
 
   // The collection of the game's progress; a focused id names an ending just reached.
   static std::unique_ptr<EndingCollectionOverlay> create(const Game& game,

@@ -2,6 +2,7 @@
 
 #include "engine/box_container.h"
 #include "engine/layout_loader.h"
+#include "engine/panel.h"
 #include "ui/ui_theme.h"
 
 namespace cupid {
@@ -21,6 +22,12 @@ SkitRow SkitRow::build(const SkitLine& line) {
       }
       if (auto* box = dynamic_cast<BoxContainer*>(row.widget.get())) {
         box->set_alignment(you ? BoxAlign::end : BoxAlign::begin);
+      }
+      auto* bubble = row.widget->find<Panel>("Bubble");
+      if (auto own = you && bubble ? UiTheme::cached_tex(YOU_BUBBLE_TEXTURE) : nullptr) {
+        BoxStyle style = bubble->style();
+        style.texture = std::move(own);
+        bubble->set_style(style);
       }
     }
   }

@@ -18,6 +18,8 @@ struct SkitRow {
   static constexpr double NARRATOR_TEXT_W = 1100;
   static constexpr const char* BUBBLE_LAYOUT = "scenes/ui_parts/skit_bubble.json";
   static constexpr const char* NARRATION_LAYOUT = "scenes/ui_parts/skit_narration.json";
+  // The player's own bubble picture; the layout's bubble stays when it is not packaged.
+  static constexpr const char* YOU_BUBBLE_TEXTURE = "assets/ui_res/com_talk_bg_self.png";
 
   std::unique_ptr<Widget> widget;
   // The typed label inside the row, its whole text showing.

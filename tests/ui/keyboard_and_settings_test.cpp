@@ -131,6 +131,18 @@ TEST_F(KeyboardTest, EnterConfirmsTheDefaultButtonOfADialog) {
   deal->dismiss();
 }
 
+TEST_F(KeyboardTest, ThePauseMenuQuitsByTheKeys) {
+  int quits = 0, titles = 0;
+  auto* menu = show(PauseOverlay::create({[] {}, [&] { ++titles; }, [&] { ++quits; }}));
+  for (Key k : {Key::tab, Key::tab, Key::tab}) press(k);
+  ASSERT_NE(menu->key_choice(), nullptr);
+  EXPECT_EQ(menu->key_choice()->name(), "QuitBtn");
+  press(Key::enter);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(titles, 0);
+  menu->dismiss();
+}
+
 TEST_F(KeyboardTest, EnterInASkitCompletesTheLineThenPlaysTheNext) {
   auto* skit = show(SkitOverlay::create(game, "crash_ending"));
   press(Key::space);  // skips the title card

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "audio/decibels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -62,7 +63,13 @@ void Bgm::begin_fade(Phase phase) {
 
 void Bgm::set_volume(double db) {
   volume_db_ = db;
-  mixer_.set_music_volume_db(db);
+  mixer_.set_music_volume_db(std::max(SILENT_DB, db + level_db_));
+}
+
+void Bgm::set_level_db(double db) {
+  if (db == level_db_) return;
+  level_db_ = db;
+  set_volume(volume_db_);  // heard at once, also in the middle of a fade
 }
 
 void Bgm::update(double dt) {

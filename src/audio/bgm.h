@@ -38,8 +38,11 @@ class Bgm {
 
   // The last track successfully requested; "" before the first.
   const std::string& current_track() const { return current_; }
-  // The volume the player was last given.
+  // The volume the music is at, before the player's level.
   double volume_db() const { return volume_db_; }
+  // The player's music level, added to every volume the player is given (0 dB: as made).
+  void set_level_db(double db);
+  double level_db() const { return level_db_; }
   bool fading() const { return phase_ != Phase::steady; }
 
   // Sent when a fade begins, so the app loop can run update() until it ends and rest after.
@@ -63,6 +66,7 @@ class Bgm {
   MusicId next_ = MusicId::none;
   Phase phase_ = Phase::steady;
   double volume_db_ = FADED_DB;
+  double level_db_ = 0.0;
   double fade_from_db_ = FADED_DB;
   double fade_elapsed_ = 0.0;
 };

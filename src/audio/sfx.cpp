@@ -1,5 +1,8 @@
 #include "audio/sfx.h"
 
+#include <algorithm>
+
+#include "audio/decibels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -55,6 +58,12 @@ void Sfx::play(std::string_view name) {
     }
   }
   mixer_.play_on_channel(chosen, it->second);
+}
+
+void Sfx::set_level_db(double db) {
+  if (db == level_db_) return;
+  level_db_ = db;
+  for (int channel : players_) mixer_.set_channel_volume_db(channel, std::max(SILENT_DB, VOLUME_DB + db));
 }
 
 void Sfx::splay(std::string_view name) {

@@ -38,6 +38,9 @@ class Sfx {
   static void splay(std::string_view name);
 
   bool has_clip(std::string_view name) const { return clips_.contains(name); }
+  // The player's sound level, added to every player's volume (0 dB: as made).
+  void set_level_db(double db);
+  double level_db() const { return level_db_; }
 
  private:
   MixerBackend& mixer_;
@@ -45,6 +48,7 @@ class Sfx {
   std::vector<int> players_;
   // The Sfx that splay() used before this one was made.
   Sfx* outer_ = nullptr;
+  double level_db_ = 0.0;
 };
 
 }  // namespace cupid

@@ -405,6 +405,7 @@ bool Game::has_seen_gameinfo() const {
 
 void Game::mark_gameinfo_seen() {
   SettingsFile meta;
+  meta.load(meta_path());  // the player's settings live in the same file and stay
   meta.set_bool("meta", "gameinfo_seen", true);
   int error = 0;
   const bool ok = meta.save(meta_path(), &error);

@@ -20,7 +20,11 @@ constexpr int WHOLE_PRESENTS_AFTER_RESIZE = 2;
 }  // namespace
 
 App::App(AppOptions options)
-    : tree_(DESIGN_SIZE), pixel_width_(options.width), pixel_height_(options.height) {
+    : tree_(DESIGN_SIZE),
+      pixel_width_(options.width),
+      pixel_height_(options.height),
+      windowed_w_(options.width),
+      windowed_h_(options.height) {
   if (options.window) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       devlog::error(std::string("SDL video: ") + SDL_GetError());
@@ -63,11 +67,52 @@ void App::set_minimum_window_size(int width, int height) {
 
 void App::set_fullscreen(bool fullscreen) {
   if (!window_) return;
+  if (fullscreen == fullscreen_) return;
+  if (fullscreen) remember_windowed_size();
+  fullscreen_ = fullscreen;
   SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullscreen && windowed_w_ > 0 && windowed_h_ > 0) {
+    // A window never comes back larger than the screen it is on.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0) {
+      windowed_w_ = std::min(windowed_w_, usable.w);
+      windowed_h_ = std::min(windowed_h_, usable.h);
+    }
+    SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   // On X11 the switch completes later; the size read now is a first guess, and the window's
   // own notices (and every frame's check) follow the real size when it arrives.
   follow_output_size();
   present_whole_frame();
+  fullscreen_changed.emit(fullscreen_);
+}
+
+void App::set_windowed_size(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  windowed_w_ = width;
+  windowed_h_ = height;
+  if (window_ && !fullscreen_) SDL_SetWindowSize(window_, width, height);
+}
+
+void App::remember_windowed_size() {
+  if (!window_ || fullscreen_) return;
+  // The window manager may report the full-screen flag late; a maximised or full-screen
+  // window's size is not the one to come back to.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) {
+    windowed_w_ = w;
+    windowed_h_ = h;
+  }
+}
+
+bool App::handle_window_key(const KeyEvent& key) {
+  const bool toggle = key.key == Key::f11 || (key.key == Key::enter && key.alt);
+  if (!toggle) return false;
+  if (!key.repeat) toggle_fullscreen();
+  return true;
 }
 
 bool App::follow_output_size() {
@@ -126,7 +171,33 @@ void App::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
+      quit_requested.emit();
       return;
+    case SDL_KEYDOWN: {
+      KeyEvent key;
+      switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE: key.key = Key::escape; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key.key = Key::enter; break;
+        case SDLK_SPACE: key.key = Key::space; break;
+        case SDLK_TAB: key.key = Key::tab; break;
+        case SDLK_LEFT: key.key = Key::left; break;
+        case SDLK_RIGHT: key.key = Key::right; break;
+        case SDLK_UP: key.key = Key::up; break;
+        case SDLK_DOWN: key.key = Key::down; break;
+        case SDLK_PAGEUP: key.key = Key::page_up; break;
+        case SDLK_PAGEDOWN: key.key = Key::page_down; break;
+        case SDLK_F11: key.key = Key::f11; break;
+        default: return;
+      }
+      const Uint16 mod = e.key.keysym.mod;
+      key.alt = (mod & KMOD_ALT) != 0;
+      key.shift = (mod & KMOD_SHIFT) != 0;
+      key.ctrl = (mod & KMOD_CTRL) != 0;
+      key.repeat = e.key.repeat != 0;
+      if (!handle_window_key(key)) tree_.dispatch_key(key);
+      return;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         tree_.pointer_left();
@@ -136,6 +207,7 @@ void App::handle(const SDL_Event& e) {
         // or out of order, and one with an unchanged size may still follow a new surface.
         follow_output_size();
         present_whole_frame();
+        if (!fullscreen_) remember_windowed_size();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         compositor_.invalidate_frame();
         tree_.mark_visual_dirty();
@@ -158,7 +230,11 @@ void App::handle(const SDL_Event& e) {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
       p.position = window_to_canvas(x * pixel_ratio_, y * pixel_ratio_);
-      p.wheel = {double(e.wheel.x), double(e.wheel.y)};
+      Vec2 turn{double(e.wheel.preciseX), double(e.wheel.preciseY)};
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = {-turn.x, -turn.y};
+      // Shift turns the ordinary wheel sideways, as desktop programs do; down goes right.
+      if ((SDL_GetModState() & KMOD_SHIFT) != 0 && turn.x == 0) turn = {-turn.y, 0};
+      p.wheel = turn;
       break;
     }
     case SDL_FINGERDOWN:

@@ -7,6 +7,7 @@
 #include "engine/canvas_fit.h"
 #include "engine/compositor.h"
 #include "engine/scene_tree.h"
+#include "platform/signal.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -40,6 +41,16 @@ class App {
   // Window rules the screen shell sets at start-up.
   void set_minimum_window_size(int width, int height);
   void set_fullscreen(bool fullscreen);
+  bool is_fullscreen() const { return fullscreen_; }
+  // F11 and Alt+Enter do this anywhere, before the tree hears the key.
+  void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
+  // Sent whenever the window mode changed (the settings remember it).
+  Signal<bool> fullscreen_changed;
+  // The size the window has when it is not full-screen, in window points; a size asked for
+  // while full-screen is taken when the window comes back.
+  void set_windowed_size(int width, int height);
+  int windowed_width() const { return windowed_w_; }
+  int windowed_height() const { return windowed_h_; }
   // Whether the canvas follows the scaling rule on every size change (applied at once when
   // switched on); otherwise the design canvas is kept and scaled into the window whole.
   void follow_window_size(bool follow);
@@ -55,6 +66,10 @@ class App {
   // Hands every waiting window event (pointer, touch, size, quit) to the tree.
   void pump_events();
   void quit() { running_ = false; }
+  bool is_running() const { return running_; }
+  // Sent when the window's close button (or the system) asks the program to end; the loop
+  // stops after the current event.
+  Signal<> quit_requested;
   // Renders the current state (if it changed) and writes the frame as PNG.
   bool save_png(const std::string& path);
   // A point of the window, in pixels, on the canvas (bars give points outside it).
@@ -82,6 +97,10 @@ class App {
   // The whole frame goes up again on the next presentations.
   void present_whole_frame();
   void handle(const SDL_Event& e);
+  // Keys the window itself answers to (the window mode); true when taken.
+  bool handle_window_key(const KeyEvent& key);
+  // The window's size in points while it is not full-screen, kept for the way back.
+  void remember_windowed_size();
   void present(const std::vector<Rect>& damage);
   void update_cursor();
 
@@ -105,6 +124,9 @@ class App {
   int presents_ = 0;
   Presented presented_;
   CursorShape cursor_ = CursorShape::arrow;
+  bool fullscreen_ = false;
+  int windowed_w_ = 0;
+  int windowed_h_ = 0;
 };
 
 }  // namespace cupid

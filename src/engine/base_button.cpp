@@ -6,7 +6,7 @@ namespace cupid {
 
 ButtonState BaseButton::state() const {
   if (disabled_) return ButtonState::disabled;
-  if (!hovered()) return ButtonState::normal;
+  if (!hovered()) return key_focus_ ? ButtonState::hover : ButtonState::normal;
   return held_ ? ButtonState::pressed : ButtonState::hover;
 }
 
@@ -14,6 +14,16 @@ void BaseButton::set_disabled(bool disabled) {
   if (disabled == disabled_) return;
   disabled_ = disabled;
   held_ = false;
+  queue_repaint();
+}
+
+void BaseButton::press() {
+  if (!disabled_) pressed.emit();
+}
+
+void BaseButton::set_key_focus(bool focused) {
+  if (focused == key_focus_) return;
+  key_focus_ = focused;
   queue_repaint();
 }
 

@@ -17,6 +17,11 @@ class BaseButton : public Widget {
   bool is_held() const { return held_; }
   bool disabled() const { return disabled_; }
   void set_disabled(bool disabled);
+  // Pressed from the keyboard: as a click would, without the pointer.
+  void press();
+  // Chosen by the keyboard: drawn as hovered until the choice moves on.
+  void set_key_focus(bool focused);
+  bool has_key_focus() const { return key_focus_; }
 
   // A press (down and up over the button).
   Signal<> pressed;
@@ -33,6 +38,7 @@ class BaseButton : public Widget {
  private:
   bool held_ = false;
   bool disabled_ = false;
+  bool key_focus_ = false;
 };
 
 }  // namespace cupid

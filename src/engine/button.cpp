@@ -1,5 +1,7 @@
 #include "engine/button.h"
 
+#include <algorithm>
+
 #include "engine/property_reader.h"
 
 namespace cupid {
@@ -67,7 +69,16 @@ Rect Button::paint_extent() const {
 
 void Button::paint(Painter& painter) const {
   const size_t s = size_t(state());
-  style(state()).paint(painter, {0, 0, size().x, size().y});
+  const BoxStyle& box = style(state());
+  box.paint(painter, {0, 0, size().x, size().y});
+  if (has_key_focus()) {
+    // The keyboard's choice: a ring just inside the edge, so it needs no room of its own.
+    const double inset = KEY_RING_WIDTH / 2;
+    double radii[4];
+    for (int i = 0; i < 4; ++i) radii[i] = std::max(0.0, box.radii[i] - inset);
+    painter.stroke_rounded_rect({inset, inset, size().x - 2 * inset, size().y - 2 * inset}, radii, KEY_RING_WIDTH,
+                                KEY_RING_COLOR);
+  }
   if (caption_.text().empty()) return;
   cairo_save(painter.cairo());
   cairo_translate(painter.cairo(), caption_.position().x, caption_.position().y);

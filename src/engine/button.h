@@ -10,6 +10,9 @@ namespace cupid {
 
 class Button : public BaseButton {
  public:
+  // The ring drawn while the keyboard has chosen the button.
+  static constexpr double KEY_RING_WIDTH = 4;
+  static constexpr Color KEY_RING_COLOR{0.83, 0.40, 0.52, 1};
   Button();
   explicit Button(std::string text) : Button() { set_text(std::move(text)); }
   std::string_view class_name() const override { return "Button"; }

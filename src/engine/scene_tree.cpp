@@ -164,6 +164,28 @@ bool SceneTree::is_at_rest() const {
          !layout_dirty_;
 }
 
+// --- Keys ---
+
+bool SceneTree::deliver_key(Widget& w, KeyEvent& event) {
+  if (!w.visible_ || w.queued_free_) return false;
+  // A handler may take widgets out of the tree: walk the children as they were.
+  std::vector<std::pair<Widget*, std::weak_ptr<void>>> children;
+  for (auto it = w.children_.rbegin(); it != w.children_.rend(); ++it) children.emplace_back(it->get(), (*it)->lifetime());
+  const std::weak_ptr<void> alive = w.lifetime();
+  for (auto& [child, child_alive] : children) {
+    if (child_alive.expired() || child->parent() != &w) continue;
+    if (deliver_key(*child, event)) return true;
+  }
+  if (alive.expired()) return event.accepted;
+  w.on_key(event);
+  return event.accepted;
+}
+
+void SceneTree::dispatch_key(KeyEvent event) {
+  deliver_key(*root_, event);
+  mark_visual_dirty();
+}
+
 // --- Pointer input ---
 
 Widget* SceneTree::hit_in(Widget& w, const Transform& parent_to_canvas, Vec2 p) const {

@@ -42,6 +42,9 @@ class SceneTree {
 
   // A pointer event in canvas coordinates, dispatched at once.
   void dispatch(PointerEvent event);
+  // A key press, dispatched at once: the topmost visible widgets first (children before their
+  // parent, later siblings before earlier ones) until one accepts it.
+  void dispatch_key(KeyEvent event);
   // The topmost widget under a canvas point that takes pointer input.
   Widget* hit_test(Vec2 canvas_point) const;
   Widget* hovered() const { return hovered_; }
@@ -86,6 +89,7 @@ class SceneTree {
   void set_hovered(Widget* w);
   // Hands the event to the widget and up its parents while the filters allow.
   void deliver(Widget* target, PointerEvent& event);
+  bool deliver_key(Widget& w, KeyEvent& event);
   Widget* hit_in(Widget& w, const Transform& parent_to_canvas, Vec2 p) const;
 
   Vec2 canvas_size_;

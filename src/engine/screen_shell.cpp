@@ -27,7 +27,7 @@ void ScreenShell::start(App* app, std::string_view first_screen) {
   if (app) {
     app->set_minimum_window_size(MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
     if (!App::is_mobile_or_web()) {
-      app->set_fullscreen(true);
+      app->set_fullscreen(fullscreen_at_start_);
       app->follow_window_size(true);
     }
   }

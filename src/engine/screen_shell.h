@@ -27,6 +27,8 @@ class ScreenShell : public Widget {
   // size, full screen and the scaling rule (on desktops), then the first screen. Without an
   // app (tests) the window steps are skipped.
   void start(App* app, std::string_view first_screen = START);
+  // Whether start() puts a desktop window into full-screen (the player's setting).
+  void set_fullscreen_at_start(bool fullscreen) { fullscreen_at_start_ = fullscreen; }
 
   // Replaces the current screen (removed at the end of the frame) by one built from the
   // layout, stretched over the shell, then hands it the data if it is a Screen.
@@ -43,6 +45,7 @@ class ScreenShell : public Widget {
 
  private:
   Widget* current_ = nullptr;
+  bool fullscreen_at_start_ = true;
   std::weak_ptr<void> current_alive_;
 };
 

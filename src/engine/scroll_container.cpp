@@ -84,12 +84,15 @@ void ScrollContainer::notify_if_moved() {
 
 void ScrollContainer::on_pointer(PointerEvent& e) {
   switch (e.kind) {
-    case PointerKind::wheel:
-      // A row that only scrolls sideways takes the ordinary wheel as sideways too.
-      set_scroll(scroll_ - (horizontal_ && !vertical_ ? Vec2{e.wheel.x + e.wheel.y, 0} : Vec2{e.wheel.x, e.wheel.y}) *
-                               WHEEL_STEP);
+    case PointerKind::wheel: {
+      // Sideways turns are positive to the right, upward turns positive away from the user.
+      // A row that only scrolls sideways takes the ordinary wheel as sideways too: down is right.
+      const Vec2 turn = horizontal_ && !vertical_ ? Vec2{e.wheel.x - e.wheel.y, 0} : Vec2{e.wheel.x, -e.wheel.y};
+      const Vec2 step = wheel_step();
+      set_scroll(scroll_ + Vec2{turn.x * step.x, turn.y * step.y});
       e.accept();
       break;
+    }
     case PointerKind::press:
       if (e.button != BUTTON_LEFT) break;
       pressing_ = true;
@@ -113,9 +116,38 @@ void ScrollContainer::on_pointer(PointerEvent& e) {
   }
 }
 
+Vec2 ScrollContainer::wheel_step() const {
+  const Vec2 fixed{WHEEL_STEP, WHEEL_STEP};
+  const std::vector<Widget*> shown = shown_children();
+  if (!wheel_by_row_ || shown.empty()) return fixed;
+  // The rows are the children of the first widget below the wrappers (margins, panels)
+  // that holds more than one.
+  const Widget* list = shown.front();
+  for (;;) {
+    const Widget* only = nullptr;
+    int count = 0;
+    for (const auto& c : list->children()) {
+      if (!c->visible()) continue;
+      ++count;
+      only = c.get();
+    }
+    if (count != 1) break;
+    list = only;
+  }
+  int rows = 0;
+  for (const auto& c : list->children()) rows += c->visible() ? 1 : 0;
+  if (rows == 0) return fixed;
+  // One notch moves about one row, but never more than half a view, so nothing is skipped.
+  const Vec2 row = list->minimum_size() * (1.0 / rows);
+  const Vec2 half = size() * 0.5;
+  return {std::max(WHEEL_STEP, std::min(row.x, half.x)), std::max(WHEEL_STEP, std::min(row.y, half.y))};
+}
+
 bool ScrollContainer::set_property(std::string_view key, const Value& v, PropertyReader& in) {
   bool b;
-  if (key == "horizontal") {
+  if (key == "wheel_by_row") {
+    if (in.flag(v, b)) wheel_by_row_ = b;
+  } else if (key == "horizontal") {
     if (in.flag(v, b)) set_horizontal_enabled(b);
   } else if (key == "vertical") {
     if (in.flag(v, b)) set_vertical_enabled(b);

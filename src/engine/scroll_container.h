@@ -19,6 +19,10 @@ class ScrollContainer : public Container {
   void set_vertical_enabled(bool enabled);
   bool horizontal_enabled() const { return horizontal_; }
   bool vertical_enabled() const { return vertical_; }
+  // A list of rows: one wheel notch moves about one row instead of a fixed step.
+  void set_wheel_by_row(bool by_row) { wheel_by_row_ = by_row; }
+  // How far one wheel notch moves, per axis.
+  Vec2 wheel_step() const;
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
 
@@ -41,6 +45,7 @@ class ScrollContainer : public Container {
   Vec2 notified_scroll_{-1, -1}, notified_content_, notified_view_;
   bool horizontal_ = false;
   bool vertical_ = true;
+  bool wheel_by_row_ = false;
   bool pressing_ = false;
   bool dragging_ = false;
   Vec2 press_at_;

@@ -7,6 +7,7 @@
 
 #include "engine/color.h"
 #include "engine/geometry.h"
+#include "engine/key_event.h"
 #include "engine/pointer_event.h"
 #include "platform/signal.h"
 #include "platform/value.h"
@@ -190,6 +191,8 @@ class Widget {
   virtual void on_ready() {}
   // Pointer input reaching this widget (before the pointer_input signal).
   virtual void on_pointer(PointerEvent& event) {}
+  // A key press; the topmost visible widgets hear it first, each after its children.
+  virtual void on_key(KeyEvent& event) {}
   virtual void on_hover_changed() {}
   virtual void process(double dt) {}
   // The size this widget's content needs (text, image, children for containers).

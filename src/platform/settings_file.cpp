@@ -46,6 +46,33 @@ void SettingsFile::set_bool(const std::string& section, const std::string& key, 
   g_key_file_set_boolean(impl_->file, section.c_str(), key.c_str(), value ? TRUE : FALSE);
 }
 
+int SettingsFile::get_int(const std::string& section, const std::string& key, int fallback) const {
+  GError* error = nullptr;
+  const gint value = g_key_file_get_integer(impl_->file, section.c_str(), key.c_str(), &error);
+  if (error != nullptr) {
+    g_error_free(error);
+    return fallback;
+  }
+  return value;
+}
+
+void SettingsFile::set_int(const std::string& section, const std::string& key, int value) {
+  g_key_file_set_integer(impl_->file, section.c_str(), key.c_str(), value);
+}
+
+std::string SettingsFile::get_string(const std::string& section, const std::string& key,
+                                     const std::string& fallback) const {
+  gchar* value = g_key_file_get_string(impl_->file, section.c_str(), key.c_str(), nullptr);
+  if (value == nullptr) return fallback;
+  std::string out(value);
+  g_free(value);
+  return out;
+}
+
+void SettingsFile::set_string(const std::string& section, const std::string& key, const std::string& value) {
+  g_key_file_set_string(impl_->file, section.c_str(), key.c_str(), value.c_str());
+}
+
 bool SettingsFile::save(const std::string& path, int* error) const {
   gsize length = 0;
   gchar* data = g_key_file_to_data(impl_->file, &length, nullptr);

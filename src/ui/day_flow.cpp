@@ -100,6 +100,8 @@ void GameScreen::_show_next_popup() {
 void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_main_ui) {
   if (!overlay) return;
   _modal = true;
+  // A key choice made before must not end the day by a stray Enter after the overlay.
+  hud_keys_.clear();
   if (!keep_main_ui) {
     for (Widget* w : main_interface()) w->hide();
     // The toast panel is hidden with the interface: toasts wait instead of running unseen.
@@ -127,7 +129,7 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
 void GameScreen::_restore_main_ui() {
   const std::vector<Widget*> widgets = main_interface();
   for (Widget* w : widgets) w->show();
-  for (const char* name : {"NextDayBtn", "NextDayHint"}) {
+  for (const char* name : {"NextDayBtn", "NextDayHint", "PauseBtn"}) {
     if (Widget* w = find(name)) w->set_visible(!selected_event);
   }
   // Closed panels stay hidden: only their holder is part of the interface.

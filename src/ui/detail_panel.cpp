@@ -153,7 +153,8 @@ void GameScreen::_rebuild_detail_panel() {
     card->hide();
   }
   _detail_open = selected_event != nullptr;
-  for (const char* name : {"NextDayBtn", "NextDayHint"}) {
+  // The panel covers the gear; Esc leaves the event, and the gear comes back with the map.
+  for (const char* name : {"NextDayBtn", "NextDayHint", "PauseBtn"}) {
     if (Widget* w = find(name)) w->set_visible(!selected_event);
   }
   if (selected_event) fill_detail_panel();

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "engine/button.h"
+#include "engine/scroll_container.h"
 #include "engine/color.h"
 #include "engine/image_rect.h"
 #include "engine/label.h"
@@ -20,6 +21,27 @@
 #include "ui/ui_theme.h"
 
 namespace cupid {
+
+void EndingScreen::on_key(KeyEvent& event) {
+  if (event.alt || event.ctrl) return;
+  if (event.is_confirm()) {
+    event.accept();
+    if (auto* b = find_node("RestartBtn") ? find<Button>("RestartBtn") : nullptr; b && !event.repeat) b->press();
+    return;
+  }
+  auto* page = find_node("Page") ? find<ScrollContainer>("Page") : nullptr;
+  if (page == nullptr) return;
+  const double row = page->wheel_step().y;
+  const double view = page->size().y * 0.8;
+  double by = 0;
+  if (event.key == Key::down) by = row;
+  if (event.key == Key::up) by = -row;
+  if (event.key == Key::page_down) by = view;
+  if (event.key == Key::page_up) by = -view;
+  if (by == 0) return;
+  event.accept();
+  page->set_scroll_vertical(page->scroll().y + by);
+}
 
 namespace {
 constexpr const char* TITLE_FALLBACK = "结局";

@@ -42,6 +42,8 @@ class EndingScreen : public Screen {
 
  protected:
   void on_ready() override;
+  // Enter or Space presses 重新开始; the arrow and page keys scroll the page.
+  void on_key(KeyEvent& event) override;
 
  private:
   void fill_screen();

@@ -73,6 +73,9 @@ void GameScreen::connect_buttons() {
     ui_links_.push_back(map->pressed.connect([this] { open_relation_map(); }));
   }
   if (auto* next = find<Button>("NextDayBtn")) ui_links_.push_back(next->pressed.connect([this] { _on_next_day(); }));
+  if (auto* pause = find<Button>("PauseBtn")) ui_links_.push_back(pause->pressed.connect([this] { open_pause_menu(); }));
+  hud_keys_.set({find<Button>("ManualBtn"), find_node("RelationMapBtn") ? find<Button>("RelationMapBtn") : nullptr,
+                 find<Button>("NextDayBtn"), find<Button>("PauseBtn")});
   if (auto* confirm = find<Button>("ConfirmArrangeBtn")) {
     ui_links_.push_back(confirm->pressed.connect([this] { _on_confirm_arrange(); }));
   }
@@ -96,7 +99,7 @@ void GameScreen::connect_game() {
 std::vector<Widget*> GameScreen::main_interface() const {
   std::vector<Widget*> out;
   for (const char* name : {"HUDPanel", "LoveBadge", "HateBadge", "TagLayer", "DetailRoot", "HandBar", "ManualBtn",
-                           "RelationMapBtn", "NextDayBtn", "NextDayHint", "ToastHolder"}) {
+                           "RelationMapBtn", "NextDayBtn", "NextDayHint", "ToastHolder", "PauseBtn"}) {
     if (Widget* w = find(name)) out.push_back(w);
   }
   return out;

@@ -3,6 +3,7 @@
 // detail panel of the selected event, the hand, the end of the day with its report and the
 // popups of the next morning. It reads the run from Game and changes it only through Game's
 // operations; Game and Bgm are handed in by whoever shows the screen.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/event_instance.h"
 #include "core/person.h"
 #include "engine/geometry.h"
+#include "engine/key_choices.h"
 #include "engine/screen.h"
 #include "platform/random.h"
 #include "platform/signal.h"
@@ -25,6 +27,7 @@ class Bgm;
 class EventTag;
 class Game;
 class OverlayBase;
+class Preferences;
 class Tween;
 
 class GameScreen : public Screen {
@@ -47,6 +50,9 @@ class GameScreen : public Screen {
   static GameScreen* show(Widget& shell, Game& game, Bgm* bgm);
   // Starts the screen on the run: call once, right after the shell showed it.
   void set_game(Game* game, Bgm* bgm);
+  // What the pause menu offers besides going on: the settings (none: its button does
+  // nothing) and quitting the program (none: the button is hidden).
+  void set_comforts(Preferences* preferences, std::function<void()> quit);
 
   // --- Shared screen state.
   EventPtr selected_event;
@@ -95,8 +101,17 @@ class GameScreen : public Screen {
   void toast(const std::string& message, double hold = TOAST_HOLD);
   void _on_clue(const std::string& clue_id, const std::string& clue_text);
 
+  // --- Keyboard and pause.
+  // The pause menu, unless an overlay is up.
+  void open_pause_menu();
+  void open_settings();
+
  protected:
   void on_pointer(PointerEvent& event) override;
+  // Esc leaves the selected event, else opens the pause menu; Tab and the arrows choose among
+  // the HUD's buttons and Enter presses the chosen one (nothing before a choice, so Enter
+  // never ends the day by itself).
+  void on_key(KeyEvent& event) override;
   // A new canvas size moves the hand and the panel: tags that no longer fit are placed anew.
   void on_resized() override;
 
@@ -119,6 +134,9 @@ class GameScreen : public Screen {
 
   Game* game_ = nullptr;
   Bgm* bgm_ = nullptr;
+  Preferences* preferences_ = nullptr;
+  std::function<void()> quit_;
+  KeyChoices hud_keys_;
   Rng tag_rng_;
   int night_notice_day_ = -1;
   std::map<std::string, EventTag*> tags_;

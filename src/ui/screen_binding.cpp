@@ -12,7 +12,10 @@ void bind_screen(Widget& screen, AppContext& context) {
   if (auto* s = dynamic_cast<StartScreen*>(&screen)) s->set_context(&context);
   if (auto* s = dynamic_cast<SetupScreen*>(&screen)) s->set_context(&context);
   if (auto* s = dynamic_cast<EndingScreen*>(&screen)) s->set_game(&context.game);
-  if (auto* s = dynamic_cast<GameScreen*>(&screen)) s->set_game(&context.game, context.bgm);
+  if (auto* s = dynamic_cast<GameScreen*>(&screen)) {
+    s->set_comforts(context.preferences, context.quit);
+    s->set_game(&context.game, context.bgm);
+  }
 }
 
 Connection bind_screens(ScreenShell& shell, AppContext& context) {

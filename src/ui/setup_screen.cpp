@@ -33,6 +33,9 @@ void SetupScreen::on_ready() {
   connect("ArrowL", [this] { step_look(-1); });
   connect("ArrowR", [this] { step_look(1); });
   connect("ConfirmBtn", [this] { confirm(); });
+  keys_.set({find<Button>("FemaleBtn"), find<Button>("MaleBtn"), find<Button>("ArrowL"), find<Button>("ArrowR"),
+             find<Button>("ConfirmBtn")},
+            4);
   if (auto* timer = find<Timer>("TipTimer")) {
     links_.push_back(timer->timeout.connect([this] { next_tip(); }));
   }
@@ -46,7 +49,11 @@ void SetupScreen::set_context(AppContext* context) {
 
 int SetupScreen::look_count() const {
   if (context_ == nullptr) return 1;
-  return std::max<int>(1, static_cast<int>(context_->game.faces().cupid_faces(gender_).size()));
+  // The arrows step through what the preview shows: the cupid portraits, else the drawn looks.
+  const size_t faces = context_->game.faces().cupid_faces(gender_).size();
+  if (faces > 0) return static_cast<int>(faces);
+  const Value& looks = list_of(dict_of(context_->config.characters, "player_looks"), gender_);
+  return std::max<int>(1, static_cast<int>(looks.size()));
 }
 
 void SetupScreen::choose_gender(const std::string& gender) {
@@ -80,6 +87,11 @@ void SetupScreen::refresh() {
   if (auto* label = find<Label>("LookLabel")) {
     label->set_text(fill("形象 %d", {std::to_string(look_index_ + 1)}));
   }
+  // With one look there is nothing to step through.
+  const bool several = look_count() > 1;
+  for (const char* arrow : {"ArrowL", "ArrowR"}) {
+    if (Widget* w = find_node(arrow)) w->set_visible(several);
+  }
   if (context_ == nullptr) return;
   auto* preview = find<PortraitRect>("Preview");
   if (preview == nullptr) return;
@@ -90,6 +102,18 @@ void SetupScreen::refresh() {
   }
   const Value& looks = list_of(dict_of(context_->config.characters, "player_looks"), gender_);
   if (!looks.empty()) preview->set_look(gender_, looks[look_index_ % looks.size()]);
+}
+
+void SetupScreen::on_key(KeyEvent& event) {
+  if (event.alt || event.ctrl) return;
+  // The arrows step the look; Tab chooses a button; Enter presses it, at first 开始实习.
+  if ((event.key == Key::left || event.key == Key::right) && look_count() > 1) {
+    event.accept();
+    step_look(event.key == Key::left ? -1 : 1);
+    return;
+  }
+  if (event.key == Key::left || event.key == Key::right || event.key == Key::up || event.key == Key::down) return;
+  if (keys_.handle(event)) event.accept();
 }
 
 void SetupScreen::next_tip() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_choices.h"
 #include "engine/screen.h"
 #include "platform/signal.h"
 #include "ui/app_context.h"
@@ -41,6 +42,8 @@ class SetupScreen : public Screen {
 
  protected:
   void on_ready() override;
+  // Left and Right step the look, Tab chooses a button, Enter presses it (at first: confirm).
+  void on_key(KeyEvent& event) override;
 
  private:
   void refresh();
@@ -52,6 +55,7 @@ class SetupScreen : public Screen {
   int look_index_ = 0;
   int tip_index_ = 0;
   std::vector<Connection> links_;
+  KeyChoices keys_;
 };
 
 }  // namespace cupid

@@ -10,6 +10,7 @@
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
+#include "ui/overlays/settings_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 
 namespace cupid {
@@ -24,11 +25,23 @@ void StartScreen::on_ready() {
     links_.push_back(b->pressed.connect([this] { on_collection(); }));
   }
   if (auto* b = find<Button>("btn_info")) links_.push_back(b->pressed.connect([this] { on_about(); }));
+  auto* settings = find<Button>("btn_settings");
+  auto* quit = find<Button>("btn_quit");
+  if (settings) {
+    tint_while_held(*settings);
+    links_.push_back(settings->pressed.connect([this] { on_settings(); }));
+  }
+  if (quit) {
+    tint_while_held(*quit);
+    links_.push_back(quit->pressed.connect([this] { on_quit(); }));
+  }
+  keys_.set({find<Button>("btn_load"), find<Button>("btn_collect"), find<Button>("btn_info"), settings, quit});
   open_start_overlays();
 }
 
 void StartScreen::set_context(AppContext* context) {
   context_ = context;
+  if (auto* quit = find_node("btn_quit")) quit->set_visible(context_ != nullptr && bool(context_->quit));
   open_start_overlays();
 }
 
@@ -64,6 +77,28 @@ void StartScreen::on_pointer(PointerEvent& event) {
     event.accept();
     start_new_run();
   }
+}
+
+void StartScreen::on_key(KeyEvent& event) {
+  if (keys_.handle(event)) {
+    event.accept();
+    return;
+  }
+  if (event.is_confirm() && !event.repeat) {
+    event.accept();
+    start_new_run();
+  }
+  // Esc on the bare title does nothing.
+}
+
+void StartScreen::on_settings() {
+  if (context_ == nullptr || context_->preferences == nullptr) return;
+  Sfx::splay("click");
+  OverlayBase::show_over(*this, SettingsOverlay::create(*context_->preferences));
+}
+
+void StartScreen::on_quit() {
+  if (context_ != nullptr && context_->quit) context_->quit();
 }
 
 void StartScreen::start_new_run() {

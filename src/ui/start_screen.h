@@ -3,6 +3,7 @@
 // buttons continue a saved run, open the ending collection and the about panel.
 #include <vector>
 
+#include "engine/key_choices.h"
 #include "engine/screen.h"
 #include "platform/signal.h"
 #include "ui/app_context.h"
@@ -27,10 +28,17 @@ class StartScreen : public Screen {
   void on_continue();
   void on_collection();
   void on_about();
+  // The settings panel over the title (nothing without the player's settings).
+  void on_settings();
+  // Ends the program (the button is hidden where nothing quits).
+  void on_quit();
 
  protected:
   void on_ready() override;
   void on_pointer(PointerEvent& event) override;
+  // Tab and the arrows choose a button, Enter presses it; Enter with none chosen starts a
+  // run, as a tap on the background does. Overlays take keys before the screen hears them.
+  void on_key(KeyEvent& event) override;
 
  private:
   void open_start_overlays();
@@ -42,6 +50,7 @@ class StartScreen : public Screen {
   bool opened_start_overlays_ = false;
   bool setup_shown_ = false;
   std::vector<Connection> links_;
+  KeyChoices keys_;
 };
 
 }  // namespace cupid

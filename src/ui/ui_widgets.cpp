@@ -13,6 +13,8 @@
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
+#include "ui/overlays/pause_overlay.h"
+#include "ui/overlays/settings_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
 #include "ui/overlays/log_item.h"
@@ -47,6 +49,8 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);
   registry.add<InfoOverlay>(InfoOverlay::CLASS_NAME);
+  registry.add<PauseOverlay>(PauseOverlay::CLASS_NAME);
+  registry.add<SettingsOverlay>(SettingsOverlay::CLASS_NAME);
   registry.add<GameInfoOverlay>(GameInfoOverlay::CLASS_NAME);
   registry.add<SettlementOverlay>(SettlementOverlay::CLASS_NAME);
   registry.add<LogItem>(LogItem::CLASS_NAME);

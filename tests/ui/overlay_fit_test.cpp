@@ -23,10 +23,13 @@
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
 #include "ui/overlays/manual_overlay.h"
+#include "ui/overlays/pause_overlay.h"
 #include "ui/overlays/person_detail_overlay.h"
 #include "ui/overlays/relation_map_overlay.h"
+#include "ui/overlays/settings_overlay.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
+#include "ui/preferences.h"
 
 namespace cupid {
 namespace {
@@ -63,6 +66,7 @@ struct FullTown {
   GameConfig config{default_config_dir()};
   testing::TempDir data;
   Game game{config, data.path()};
+  Preferences preferences{data.file("cupid_meta.cfg")};
   Rng shuffles{11};
 
   FullTown() {
@@ -175,6 +179,9 @@ const std::vector<Scene>& scenes() {
          map.show_edge_card(0, map.view()->size() * 0.98);
        }},
       {"ending_collection", [](Widget& h, FullTown& t) { return over(h, EndingCollectionOverlay::create(t.game)); }},
+      {"pause_menu",
+       [](Widget& h, FullTown&) { return over(h, PauseOverlay::create({[] {}, [] {}, [] {}})); }},
+      {"settings", [](Widget& h, FullTown& t) { return over(h, SettingsOverlay::create(t.preferences)); }},
       {"ending_collection_hint",
        [](Widget& h, FullTown& t) {
          t.game.unlocked_endings = {"cupid_ending"};

@@ -198,6 +198,47 @@ TEST_F(Setup, LooksWrapOverTheCupidPortraitsAndGenderResetsTheCounter) {
   EXPECT_EQ(screen->look_index(), 0);
 }
 
+TEST_F(Setup, ArrowsStepThroughTheDrawnLooksAndHideWithOne) {
+  SetupScreen* screen = setup();  // no cupid portraits: two drawn female looks, no male one
+  ASSERT_NE(screen, nullptr);
+  auto look = [&] { return screen->find<Label>("LookLabel")->text(); };
+  EXPECT_TRUE(screen->find("ArrowR")->visible());
+  tree.dispatch_key(KeyEvent{.key = Key::right});
+  EXPECT_EQ(look(), "形象 2");
+  tree.dispatch_key(KeyEvent{.key = Key::right});
+  EXPECT_EQ(look(), "形象 1") << "wraps over the two looks";
+  screen->choose_gender("男");
+  EXPECT_FALSE(screen->find("ArrowL")->visible());
+  EXPECT_FALSE(screen->find("ArrowR")->visible());
+  screen->choose_gender("女");
+  screen->find<Button>("ArrowR")->press();
+  devlog::Capture log;  // the game screen's layout may not be packaged yet
+  tree.dispatch_key(KeyEvent{.key = Key::enter});  // the confirm button is Enter's at first
+  ASSERT_NE(game->player, nullptr);
+  EXPECT_EQ(game->player->look.value("hair_style", 0), 2) << "the run starts with the look chosen";
+}
+
+TEST_F(Screens, TheTitleQuitsOnlyWhereSomethingQuitsAndEnterStartsARun) {
+  game->mark_gameinfo_seen();
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->find("btn_quit")->visible()) << "nothing to quit: no button";
+  int quits = 0;
+  context->quit = [&] { ++quits; };
+  shell->show_screen(ScreenShell::START);
+  frames();
+  screen = dynamic_cast<StartScreen*>(shell->current_screen());
+  ASSERT_TRUE(screen->find("btn_quit")->visible());
+  screen->find<Button>("btn_quit")->press();
+  EXPECT_EQ(quits, 1);
+  tree.dispatch_key(KeyEvent{.key = Key::escape});
+  frames();
+  EXPECT_EQ(shell->child_count(), 1) << "Esc on the bare title does nothing";
+  tree.dispatch_key(KeyEvent{.key = Key::enter});
+  frames();
+  EXPECT_NE(first_child_of<SkitOverlay>(*shell), nullptr) << "Enter starts a run, as a tap does";
+}
+
 TEST_F(Setup, ConfirmStartsTheRunWithTheChoice) {
   SetupScreen* screen = setup();
   ASSERT_NE(screen, nullptr);

@@ -64,6 +64,7 @@ std::unique_ptr<EndingCollectionOverlay> EndingCollectionOverlay::create(const G
   EndingCollectionOverlay* self = overlay.get();
   if (auto* close = overlay->find<Button>("CloseBtn")) {
     overlay->links_.push_back(close->pressed.connect([self] { self->dismiss(); }));
+    overlay->set_key_buttons({close}, 0, close);
   }
   for (int n = 1; n <= SLOT_COUNT; ++n) overlay->fill_slot(n);
   return overlay;

@@ -45,6 +45,7 @@ std::unique_ptr<ExamOverlay> ExamOverlay::create_announce(Game& game) {
   ExamOverlay* self = overlay.get();
   if (auto* know = overlay->find<Button>("KnowBtn")) {
     overlay->links_.push_back(know->pressed.connect([self] { self->dismiss(); }));
+    overlay->set_key_buttons({know}, 0, know);
   }
   return overlay;
 }
@@ -63,6 +64,8 @@ std::unique_ptr<ExamOverlay> ExamOverlay::create_deal(Game& game, ExamPtr exam) 
     overlay->links_.push_back(refuse->pressed.connect(
         [self, run, exam] { self->answer(&Game::exam_deal_refuse, *run, exam); }));
   }
+  // The deal must be answered: no default and no Esc; the player picks with Tab or the arrows.
+  overlay->set_key_buttons({overlay->find<Button>("AcceptBtn"), overlay->find<Button>("RefuseBtn")}, -1, nullptr);
   return overlay;
 }
 

@@ -11,6 +11,7 @@ std::unique_ptr<GameInfoOverlay> GameInfoOverlay::create() {
   GameInfoOverlay* self = overlay.get();
   if (auto* know = overlay->find<Button>("KnowBtn")) {
     overlay->links_.push_back(know->pressed.connect([self] { self->dismiss(); }));
+    overlay->set_key_buttons({know}, 0, know);
   }
   return overlay;
 }

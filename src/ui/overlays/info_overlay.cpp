@@ -19,6 +19,7 @@ std::unique_ptr<InfoOverlay> InfoOverlay::create(const std::string& title, const
   InfoOverlay* self = overlay.get();
   if (auto* ok = overlay->find<Button>("OkBtn")) {
     overlay->links_.push_back(ok->pressed.connect([self] { self->dismiss(); }));
+    overlay->set_key_buttons({ok}, 0, ok);
   }
   return overlay;
 }
@@ -44,6 +45,10 @@ std::unique_ptr<InfoOverlay> InfoOverlay::create_confirm(const std::string& titl
     cancel->show();
     overlay->links_.push_back(cancel->pressed.connect([self] { self->dismiss(); }));
   }
+  // Enter confirms, Esc cancels; the arrows step between the two in the order they stand.
+  Button* ok = overlay->find_node("OkBtn") ? overlay->find<Button>("OkBtn") : nullptr;
+  Button* cancel = overlay->find_node("CancelBtn") ? overlay->find<Button>("CancelBtn") : nullptr;
+  overlay->set_key_buttons({cancel, ok}, cancel != nullptr ? 1 : 0, cancel);
   return overlay;
 }
 

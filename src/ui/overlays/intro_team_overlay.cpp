@@ -41,6 +41,7 @@ std::unique_ptr<IntroTeamOverlay> IntroTeamOverlay::create(const Game& game) {
       Sfx::splay("click");
       self->dismiss();
     }));
+    overlay->set_key_buttons({confirm}, 0, confirm);
   }
   if (auto* fallback = overlay->find<Panel>("ConfirmFallback")) {
     if (UiTheme::cached_tex(CONFIRM_NORMAL_IMAGE)) fallback->set_style(BoxStyle{});

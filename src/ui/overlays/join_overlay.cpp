@@ -38,6 +38,15 @@ std::unique_ptr<JoinOverlay> JoinOverlay::create(Game& game) {
   for (int i = 0; i < shown; ++i) overlay->add_candidate(game, *offer[i], i);
   if (offer.empty()) overlay->add_empty_line();
   overlay->add_skip_card(game);
+  // A choice to make: the keys step through the cards, Enter takes the chosen one, Esc does
+  // nothing.
+  std::vector<BaseButton*> cards;
+  if (Widget* row = overlay->find("CardsRow")) {
+    for (const auto& c : row->children()) {
+      if (auto* card = dynamic_cast<BaseButton*>(c.get())) cards.push_back(card);
+    }
+  }
+  overlay->set_key_buttons(std::move(cards), -1, nullptr);
   return overlay;
 }
 

@@ -45,6 +45,8 @@ std::unique_ptr<ManualOverlay> ManualOverlay::create(const Game& game) {
     self->links_.push_back(map->pressed.connect([self] { RelationMapOverlay::open_over(*self, *self->game_); }));
   }
   self->enable_click_outside_dismiss();
+  self->set_key_buttons({self->tabs_[LOG_PAGE], self->tabs_[CHAR_PAGE]}, -1,
+                        self->find_node("CloseBtn") ? self->find<Button>("CloseBtn") : nullptr);
   self->show_page(LOG_PAGE);
   return overlay;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base_button.h"
 #include "engine/layout_loader.h"
 #include "engine/scroll_container.h"
 #include "engine/pointer_event.h"
@@ -69,6 +70,27 @@ void OverlayBase::on_pointer(PointerEvent& event) {
   Widget* c = card();
   if (c != nullptr && c->canvas_rect().contains(event.position)) return;
   dismiss();
+}
+
+void OverlayBase::set_key_buttons(std::vector<BaseButton*> choices, int default_choice, BaseButton* escape) {
+  keys_.set(std::move(choices), default_choice);
+  escape_ = escape;
+  escape_alive_ = escape != nullptr ? escape->lifetime() : std::weak_ptr<void>{};
+}
+
+void OverlayBase::on_key(KeyEvent& event) {
+  event.accept();
+  if (dismissed_) return;
+  if (event.key == Key::escape) {
+    if (event.repeat) return;
+    if (escape_ != nullptr && !escape_alive_.expired()) {
+      if (escape_->is_visible_in_tree()) escape_->press();
+    } else if (outside_dismiss_) {
+      dismiss();
+    }
+    return;
+  }
+  keys_.handle(event);
 }
 
 void OverlayBase::center_card() {

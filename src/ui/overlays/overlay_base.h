@@ -5,11 +5,13 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/key_choices.h"
 #include "engine/widget.h"
 #include "platform/signal.h"
 
 namespace cupid {
 
+class BaseButton;
 class ScrollContainer;
 
 class OverlayBase : public Widget {
@@ -33,6 +35,14 @@ class OverlayBase : public Widget {
   // Closes the overlay (once); removal takes effect at the end of the frame.
   void dismiss();
   bool is_dismissed() const { return dismissed_; }
+
+  // The keyboard's way through the overlay: Tab and the arrows step through `choices`, Enter
+  // and Space press the chosen one (at first the one at `default_choice`; -1: none until the
+  // player chooses), Esc presses `escape`. Without an escape button Esc closes only an
+  // overlay that closes on an outside press; one that must be answered ignores it.
+  void set_key_buttons(std::vector<BaseButton*> choices, int default_choice, BaseButton* escape);
+  // The button Enter would press now, or nullptr.
+  BaseButton* key_choice() const { return keys_.chosen(); }
 
   // The layout's `Card`, looked up again when it was not found before.
   Widget* card();
@@ -65,6 +75,8 @@ class OverlayBase : public Widget {
 
   void on_ready() override;
   void on_pointer(PointerEvent& event) override;
+  // Every key stops here: nothing beneath a modal overlay hears the keyboard either.
+  void on_key(KeyEvent& event) override;
   void layout_children() override;
 
  private:
@@ -76,6 +88,9 @@ class OverlayBase : public Widget {
   bool dismissed_ = false;
   bool outside_dismiss_ = false;
   bool keep_centered_ = false;
+  KeyChoices keys_;
+  BaseButton* escape_ = nullptr;
+  std::weak_ptr<void> escape_alive_;
 };
 
 template <typename T>

@@ -28,6 +28,7 @@ void PersonDetailOverlay::on_ready() {
   enable_click_outside_dismiss();
   if (auto* close = find<Button>("CloseBtn")) {
     links_.push_back(close->pressed.connect([this] { dismiss(); }));
+    set_key_buttons({}, -1, close);
   }
   if (!person_ || game_ == nullptr) return;
   fill_profile();
@@ -37,6 +38,7 @@ void PersonDetailOverlay::on_ready() {
       links_.push_back(tab->pressed.connect([this, page] { show_page(page); }));
     }
   }
+  set_key_buttons({tabs_[PROFILE_PAGE], tabs_[LOG_PAGE]}, -1, find_node("CloseBtn") ? find<Button>("CloseBtn") : nullptr);
   show_page(PROFILE_PAGE);
 }
 

@@ -60,6 +60,8 @@ void SettlementOverlay::fill() {
   SettlementOverlay* self = this;
   if (auto* ok = find<Button>("ConfirmBtn")) {
     links_.push_back(ok->pressed.connect([self] { self->confirm(); }));
+    // Enter confirms; Esc does not: the report is answered by its button alone.
+    set_key_buttons({ok}, 0, nullptr);
   }
 }
 

@@ -156,6 +156,21 @@ void SkitOverlay::on_pointer(PointerEvent& event) {
   if (event.is_press(BUTTON_LEFT)) tap();
 }
 
+void SkitOverlay::on_key(KeyEvent& event) {
+  event.accept();
+  if (event.is_confirm() && !event.repeat) tap();
+}
+
+namespace {
+double g_type_speed = SkitOverlay::TYPE_SPEED;
+}  // namespace
+
+void SkitOverlay::set_type_speed(double characters_per_second) {
+  if (characters_per_second > 0) g_type_speed = characters_per_second;
+}
+
+double SkitOverlay::type_speed() { return g_type_speed; }
+
 void SkitOverlay::next_line() {
   Widget* column = column_;
   if (next_ >= lines_.size() || column == nullptr || tree() == nullptr) {
@@ -225,9 +240,9 @@ void SkitOverlay::process(double dt) {
     if (typing_alive_.expired()) {
       typing_ = nullptr;
     } else {
-      typed_ += dt * TYPE_SPEED;
       const int total = typing_->character_count();
-      const int shown = std::min(static_cast<int>(std::floor(typed_)), total);
+      typed_ = std::isfinite(g_type_speed) ? typed_ + dt * g_type_speed : total;
+      const int shown = typed_ >= total ? total : static_cast<int>(std::floor(typed_));
       typing_->set_visible_characters(shown);
       if (shown >= total) finish_typing();
     }

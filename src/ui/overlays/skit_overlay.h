@@ -26,7 +26,11 @@ class SkitOverlay : public OverlayBase {
   static constexpr const char* LAYOUT = "scenes/overlays/skit_overlay.json";
   std::string_view class_name() const override { return CLASS_NAME; }
 
-  static constexpr double TYPE_SPEED = 40.0;  // characters per second
+  static constexpr double TYPE_SPEED = 40.0;  // characters per second, unless the player chose
+  // The typing speed of every skit from now on, in characters per second (infinite: whole
+  // lines at once); the player's text-speed setting.
+  static void set_type_speed(double characters_per_second);
+  static double type_speed();
   static constexpr double TITLE_FADE_IN = 0.4;
   static constexpr double TITLE_DURATION = 1.5;
   static constexpr double TITLE_FADE_OUT = 0.35;
@@ -80,6 +84,8 @@ class SkitOverlay : public OverlayBase {
  protected:
   void on_ready() override;
   void on_pointer(PointerEvent& event) override;
+  // Enter and Space tap; Esc does nothing (a skit plays to its end).
+  void on_key(KeyEvent& event) override;
   void process(double dt) override;
 
  private:

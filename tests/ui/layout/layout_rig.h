@@ -12,6 +12,7 @@
 #include "platform/signal.h"
 #include "support/temp_dir.h"
 #include "ui/app_context.h"
+#include "ui/preferences.h"
 
 namespace cupid {
 class GameScreen;
@@ -42,7 +43,9 @@ struct LayoutRig {
   TempDir data;
   Game game;
   Rng shuffles{11};
-  AppContext context{config, game, nullptr};
+  Preferences preferences{data.file("cupid_meta.cfg")};
+  // A quit that does nothing, so the desktop's quit buttons show.
+  AppContext context{config, game, nullptr, &preferences, [] {}};
   ScreenShell& shell;
   Connection seeding;
   Connection binding;

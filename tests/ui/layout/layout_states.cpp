@@ -253,6 +253,19 @@ void report(LayoutRig& rig) {
   rig.settle(6);  // the rows come in one after another
 }
 
+void pause_menu(LayoutRig& rig) {
+  crowded_game(rig);
+  rig.game_screen()->open_pause_menu();
+  rig.settle();
+}
+
+void settings(LayoutRig& rig) {
+  crowded_game(rig);
+  rig.game_screen()->open_pause_menu();
+  rig.game_screen()->open_settings();
+  rig.settle();
+}
+
 void handbook_log(LayoutRig& rig) {
   crowded_game(rig);
   rig.game_screen()->_show_overlay(ManualOverlay::create(rig.game));
@@ -377,6 +390,8 @@ const std::vector<LayoutState>& layout_states() {
       {"night", night, "GameScreen", true},
       {"crowded_day", crowded_day, "GameScreen", true},
       {"report", report, "SettlementOverlay"},
+      {"pause_menu", pause_menu, "PauseOverlay"},
+      {"settings", settings, "SettingsOverlay"},
       {"handbook_log", handbook_log, "ManualOverlay"},
       {"handbook_people", handbook_people, "ManualOverlay"},
       {"person_detail", person_detail, "PersonDetailOverlay"},

@@ -1,0 +1,55 @@
+#pragma once
+// The player's settings while the program runs: each change is heard and seen at once (the
+// music and sound levels, the window mode, the typing speed of skits) and written to the
+// meta settings file.
+#include <string>
+
+#include "platform/player_settings.h"
+#include "platform/signal.h"
+
+namespace cupid {
+
+class App;
+class Bgm;
+class Sfx;
+
+class Preferences {
+ public:
+  // Reads the settings from the file at `path` (defaults when it is missing or unusable).
+  explicit Preferences(std::string path);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  // What the settings act on; any may be null (tests, developer tools). Applies them at once
+  // and follows the window mode however it changes (F11 too).
+  void attach(App* app, Bgm* bgm, Sfx* sfx);
+
+  const PlayerSettings& values() const { return values_; }
+  void set_music_volume(int percent);
+  void set_sound_volume(int percent);
+  void set_muted(bool muted);
+  void set_fullscreen(bool fullscreen);
+  void set_text_speed(TextSpeed speed);
+  // Keeps the window's size for the next start (written at once).
+  void remember_window_size(int width, int height);
+
+  // Sent after every change.
+  Signal<> changed;
+
+  // The level in decibels that the music and the sounds are given for these settings.
+  static double music_level_db(const PlayerSettings& s);
+  static double sound_level_db(const PlayerSettings& s);
+
+ private:
+  void apply_audio();
+  void store();
+
+  std::string path_;
+  PlayerSettings values_;
+  App* app_ = nullptr;
+  Bgm* bgm_ = nullptr;
+  Sfx* sfx_ = nullptr;
+  Connection window_link_;
+};
+
+}  // namespace cupid

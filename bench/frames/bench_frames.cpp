@@ -32,6 +32,8 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 // Frames a scene gets to finish its animations before it counts as waiting.
 constexpr int SETTLE_LIMIT = 240;
+// Frames a skit line gets to type itself out (the longest lines take about 1.3 s).
+constexpr int LINE_LIMIT = 90;
 // Frames counted while a scene waits for the player.
 constexpr int REST_WINDOW = 60;
 
@@ -92,9 +94,9 @@ class ScriptedRun {
   void frames(const std::string& scene, int n) {
     for (int i = 0; i < n; ++i) frame(scene);
   }
-  // Frames until nothing runs any more, at most SETTLE_LIMIT.
-  void settle(const std::string& scene) {
-    for (int i = 0; i < SETTLE_LIMIT; ++i) {
+  // Frames until nothing runs any more, at most `limit`.
+  void settle(const std::string& scene, int limit = SETTLE_LIMIT) {
+    for (int i = 0; i < limit; ++i) {
       frame(scene);
       if (app_.tree().is_at_rest() && !app_.tree().needs_composition()) return;
     }
@@ -139,10 +141,12 @@ class ScriptedRun {
 
   void play_skit(const std::string& scene) {
     for (int taps = 0; taps < 80; ++taps) {
+      if (!overlay<SkitOverlay>()) return;
+      settle(scene, LINE_LIMIT);
+      rest(scene + ": waiting");
+      // Looked up again: the skit may have closed while it settled.
       SkitOverlay* skit = overlay<SkitOverlay>();
       if (!skit) return;
-      settle(scene);
-      rest(scene + ": waiting");
       skit->tap();
       frame(scene);
     }

@@ -295,6 +295,8 @@ class Game {
   bool has_any_ending_unlocked() const { return !unlocked_endings.empty(); }
   void reset_progress();
   EndingPayload build_ending_payload(const std::string& id) const;
+  // The ending's condition as the content words it, thresholds filled; "" when it has none.
+  std::string ending_condition_hint(const std::string& id) const;
   std::vector<CitizenVerdict> _citizen_verdicts(const std::string& id) const;
   std::string _citizen_state(const PersonPtr& p) const;
   bool _behavior_cond_met(const std::string& name) const;

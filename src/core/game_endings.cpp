@@ -110,13 +110,14 @@ std::vector<CitizenVerdict> Game::_citizen_verdicts(const std::string& id) const
   return out;
 }
 
+std::string Game::ending_condition_hint(const std::string& id) const {
+  return fill_thresholds(text_of(_ending_def(id), "condition_hint"), cfg_.b_dict("endings"), total_days());
+}
+
 EndingPayload Game::build_ending_payload(const std::string& id) const {
   EndingPayload payload;
   payload.def = _ending_def(id);
-  if (payload.def.contains("condition_hint")) {
-    payload.def["condition_hint"] =
-        fill_thresholds(text_of(payload.def, "condition_hint"), cfg_.b_dict("endings"), total_days());
-  }
+  if (payload.def.contains("condition_hint")) payload.def["condition_hint"] = ending_condition_hint(id);
   for (const Value& q : list_of(payload.def, "quote_lines")) {
     if (_behavior_cond_met(text_of(q, "cond"))) payload.lines.push_back(text_of(q, "line"));
   }

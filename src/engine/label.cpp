@@ -220,6 +220,28 @@ PangoLayout* Label::measuring_layout(double width) const {
   return layout_;
 }
 
+namespace {
+// The characters of a line, trailing spaces and closing punctuation aside.
+int word_characters(const char* begin, const char* end) {
+  while (end > begin && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(end)))) end = g_utf8_prev_char(end);
+  while (end > begin && g_unichar_ispunct(g_utf8_get_char(g_utf8_prev_char(end)))) end = g_utf8_prev_char(end);
+  return static_cast<int>(g_utf8_strlen(begin, end - begin));
+}
+
+// Whether a wrapped paragraph has a line of a single character anywhere.
+bool has_lone_line(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(l->data);
+    const auto* next = l->next ? static_cast<PangoLayoutLine*>(l->next->data) : nullptr;
+    const bool alone = line->is_paragraph_start && (!next || next->is_paragraph_start);
+    const char* begin = text + line->start_index;
+    if (!alone && word_characters(begin, begin + line->length) == 1) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void Label::keep_last_lines_together() const {
   const char* text = pango_layout_get_text(layout_);
   std::vector<std::pair<int, int>> lone;
@@ -227,11 +249,12 @@ void Label::keep_last_lines_together() const {
     const auto* line = static_cast<PangoLayoutLine*>(l->data);
     const auto* next = l->next ? static_cast<PangoLayoutLine*>(l->next->data) : nullptr;
     if (line->is_paragraph_start || (next && !next->is_paragraph_start)) continue;
-    // The characters of the paragraph's last line, trailing spaces aside.
+    // The characters of the paragraph's last line, trailing spaces aside; closing punctuation
+    // does not count, so "了。" alone on a line is as lonely as "了".
     const char* begin = text + line->start_index;
     const char* end = begin + line->length;
     while (end > begin && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(end)))) end = g_utf8_prev_char(end);
-    if (end > begin && begin > text && g_utf8_next_char(begin) == end) {
+    if (begin > text && word_characters(begin, end) == 1) {
       // From the character before it, so the break between the two goes away.
       const char* before = g_utf8_prev_char(begin);
       while (before > text && g_unichar_isspace(g_utf8_get_char(before))) before = g_utf8_prev_char(before);
@@ -246,7 +269,9 @@ void Label::keep_last_lines_together() const {
   configure(layout_, layout_width_, -1);
   PangoRectangle logical;
   pango_layout_get_extents(layout_, nullptr, &logical);
-  if (pango_layout_get_line_count(layout_) > lines_before || logical.width > layout_width_ * PANGO_SCALE) {
+  // Nor when another line is left alone instead (Pango may move the break elsewhere).
+  if (pango_layout_get_line_count(layout_) > lines_before || logical.width > layout_width_ * PANGO_SCALE ||
+      has_lone_line(layout_)) {
     unbroken_.clear();
     configure(layout_, layout_width_, -1);
   }

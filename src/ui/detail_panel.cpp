@@ -30,7 +30,7 @@ namespace {
 constexpr const char* SLOT_CHAR_BOX = "scenes/ui_parts/slot_char_box.json";
 constexpr const char* SLOT_CARD_BOX = "scenes/ui_parts/slot_card_box.json";
 constexpr const char* OCC_MARKUP = "[color=#D46585]%s[/color]";
-constexpr const char* META_FORMAT = "%s后截止 · 消耗体力 %d · %s";
+constexpr const char* META_FORMAT = "%s后截止 · 消耗行动力 %d · %s";
 constexpr const char* NOT_READY = "事件似乎没有安排完成：";
 constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
 constexpr const char* EFFECTS_PREFIX = "成功后：";
@@ -282,11 +282,11 @@ PersonPtr GameScreen::slot_ghost(int slot) const {
   auto occ = ev.occ_lock.find(slot);
   auto per = ev.per_lock.find(slot);
   if (occ == ev.occ_lock.end() && per == ev.per_lock.end()) return nullptr;
-  std::string gender;
+  // With a straight pair, the ghost is of the other gender than the partner already placed.
+  PersonPtr partner;
   const int other = 1 - slot;
-  if (game_->_pair_require_straight(ev.definition()) && other >= 0 && other < static_cast<int>(ev.assigned.size()) &&
-      ev.assigned[other]) {
-    gender = ev.assigned[other]->gender == "女" ? "男" : "女";
+  if (game_->_pair_require_straight(ev.definition()) && other >= 0 && other < static_cast<int>(ev.assigned.size())) {
+    partner = ev.assigned[other];
   }
   auto fits = [&](const PersonPtr& p) {
     if (occ != ev.occ_lock.end()) return p->occupation == occ->second;
@@ -294,7 +294,7 @@ PersonPtr GameScreen::slot_ghost(int slot) const {
   };
   PersonPtr fallback;
   for (const PersonPtr& p : game_->persons) {
-    if (!fits(p) || (!gender.empty() && p->gender != gender)) continue;
+    if (!fits(p) || (partner && p->same_gender_as(*partner))) continue;
     if (!game_->person_busy_event(p)) return p;
     if (!fallback) fallback = p;
   }

@@ -39,7 +39,7 @@ bool lock_fits(const std::map<int, std::string>& lock, int i, const std::string&
   if (wanted != lock.end() && wanted->second != trait) return false;
   const int other = 1 - i;
   if (straight && other >= 0 && other < static_cast<int>(ev.assigned.size()) && ev.assigned[other] &&
-      ev.assigned[other]->gender == person->gender) {
+      ev.assigned[other]->same_gender_as(*person)) {
     return false;
   }
   return true;

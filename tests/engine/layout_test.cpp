@@ -209,7 +209,7 @@ TEST(LabelText, NeverLeavesALoneLastCharacterOnItsOwnLine) {
   // wraps, its last line holds at least two characters.
   const std::vector<std::string> texts = {"需牵引/纵情/恨意卡", "今天后截止 · 消耗体力 2 · 可选：牵引、纵情、恨意卡",
                                           "点手牌放入", "集市上有个双人套圈游戏。\n缺一个帮忙递圈的人。",
-                                          "one two three a"};
+                                          "one two three a", "摄影师让两个人假装在聊天，他们假装着假装着，真聊上了。"};
   for (const std::string& text : texts) {
     Label probe(text);
     probe.set_font_size(20);
@@ -224,6 +224,11 @@ TEST(LabelText, NeverLeavesALoneLastCharacterOnItsOwnLine) {
         std::string line = lines[i];
         while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
         EXPECT_GE(g_utf8_strlen(line.c_str(), -1), 2) << text << " at " << width << ": " << line;
+        // A last character with its full stop goes down with company, unless the line above
+        // has none to spare.
+        if (line.size() > 3 && g_utf8_strlen(line.c_str(), -1) == 2 && g_unichar_ispunct(g_utf8_get_char(g_utf8_offset_to_pointer(line.c_str(), 1)))) {
+          EXPECT_LE(g_utf8_strlen(lines[i - 1].c_str(), -1), 2) << text << " at " << width << ": " << line;
+        }
         ++rebroken;
       }
     }

@@ -32,7 +32,8 @@ using Overlay = EndingCollectionOverlay;
 // No definition for "true_ending": a reached one is named by its id.
 constexpr const char* ENDINGS = R"({"endings": [
   {"id": "fail_ending", "name": "落选"}, {"id": "cupid_ending", "name": "转正：正式丘比特"},
-  {"id": "card_fail_ending", "name": "失职"}, {"id": "crash_ending", "name": "心动事故"},
+  {"id": "card_fail_ending", "name": "失职"}, {"id": "crash_ending", "name": "心动事故",
+   "condition_hint": "第 {total_days} 天结束时仍是恋人，怨力 <{hate_max}。"},
   {"id": "demon_ending", "name": "恶魔"}]})";
 
 struct EndingCollection : ::testing::Test {
@@ -85,13 +86,19 @@ struct EndingCollection : ::testing::Test {
 TEST_F(EndingCollection, UnlockHints) {
   const std::pair<const char*, const char*> cases[] = {
       {"fail_ending", "第 30 天考核结束时，没有达成其他任何结局条件。"},
-      {"cupid_ending", "第 30 天日末心动达标（≥120），且怨力没有失控（<85）。"},
-      {"card_fail_ending", "任意一天日末结算时，有过期未打出的行动卡。"},
+      {"cupid_ending", "第 30 天结束时心动达标，且怨力没有失控。"},
+      {"card_fail_ending", "任意一天结算时，手里有过期未打出的行动卡。"},
       {"crash_ending", "与一位人类确立恋人关系，并一起走到了结局（优先于恶魔结局判定）。"},
-      {"true_ending", "收集至少 2 条实验线索，终局心动≥70 且怨力<85；需先通关转正或恶魔结局。"},
-      {"demon_ending", "第 30 天怨力失控（≥85），且自己并未与人类确立恋人。"},
+      {"true_ending", "收集足够的实验线索，终局心动达标且怨力没有失控；需先通关转正或恶魔结局。"},
+      {"demon_ending", "第 30 天怨力失控，且自己并未与人类确立恋人。"},
       {"secret_ending", "该结局尚未解锁。"}};
   for (const auto& [id, text] : cases) EXPECT_EQ(Overlay::unlock_hint(id), text) << id;
+}
+
+TEST_F(EndingCollection, ALockedEndingWordedByTheContentShowsItsFilledCondition) {
+  Overlay* o = open({"cupid_ending"});  // hints show once any ending is reached
+  tap(*o, 4);  // crash_ending
+  EXPECT_EQ(hint(*o), "第 30 天结束时仍是恋人，怨力 <80。");
 }
 
 TEST_F(EndingCollection, NothingReachedLocksEverySlotAndTapsStaySilent) {

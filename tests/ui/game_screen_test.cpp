@@ -203,7 +203,7 @@ TEST_F(GameScreenTest, SelectingATagFillsAndOpensThePanel) {
   EXPECT_TRUE(screen->find("DetailCard")->visible());
   EXPECT_FALSE(screen->find("NextDayBtn")->visible());
   EXPECT_EQ(label("DetailTitle"), ev->title());
-  EXPECT_NE(label("DetailMeta").find("消耗体力"), std::string::npos);
+  EXPECT_NE(label("DetailMeta").find("消耗行动力"), std::string::npos);
   const int boxes = static_cast<int>(ev->slots().size()) +
                     (ev->required_card_types().empty() && ev->optional_card_types().empty() ? 0 : 1);
   EXPECT_EQ(screen->find("SlotsRow")->child_count(), boxes);

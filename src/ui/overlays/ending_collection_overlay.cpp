@@ -22,11 +22,11 @@ constexpr const char* SLOT_PATH = "Card/Margin/H/GridWrap/Grid/Slot";
 constexpr const char* UNKNOWN_HINT = "该结局尚未解锁。";
 constexpr std::array<std::pair<const char*, const char*>, 6> UNLOCK_HINTS{{
     {"fail_ending", "第 30 天考核结束时，没有达成其他任何结局条件。"},
-    {"cupid_ending", "第 30 天日末心动达标（≥120），且怨力没有失控（<85）。"},
-    {"card_fail_ending", "任意一天日末结算时，有过期未打出的行动卡。"},
+    {"cupid_ending", "第 30 天结束时心动达标，且怨力没有失控。"},
+    {"card_fail_ending", "任意一天结算时，手里有过期未打出的行动卡。"},
     {"crash_ending", "与一位人类确立恋人关系，并一起走到了结局（优先于恶魔结局判定）。"},
-    {"true_ending", "收集至少 2 条实验线索，终局心动≥70 且怨力<85；需先通关转正或恶魔结局。"},
-    {"demon_ending", "第 30 天怨力失控（≥85），且自己并未与人类确立恋人。"},
+    {"true_ending", "收集足够的实验线索，终局心动达标且怨力没有失控；需先通关转正或恶魔结局。"},
+    {"demon_ending", "第 30 天怨力失控，且自己并未与人类确立恋人。"},
 }};
 
 // Stand-in marks on the icon while its picture is not packaged.
@@ -121,7 +121,9 @@ void EndingCollectionOverlay::fill_slot(int n) {
 void EndingCollectionOverlay::on_locked_tap(int n) {
   if (!game_ || !game_->has_any_ending_unlocked()) return;
   Sfx::splay("click");
-  show_hint(unlock_hint(ENDING_ORDER[n - 1]));
+  // The content's own wording of the condition, with its numbers, before the built-in one.
+  const std::string worded = game_->ending_condition_hint(ENDING_ORDER[n - 1]);
+  show_hint(worded.empty() ? unlock_hint(ENDING_ORDER[n - 1]) : worded);
 }
 
 void EndingCollectionOverlay::show_hint(const std::string& message) {

@@ -116,6 +116,15 @@ TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {
   }
 }
 
+// Resentment has one line: under it a caring run is judged on its love, at it the demon wins.
+// A gap between the two would hand a run with plenty of love to 落选 with no ending saying why.
+TEST(PackagedContent, CupidAndDemonShareOneResentmentLine) {
+  GameConfig cfg(default_config_dir());
+  const int demon_min = cfg.b_int("endings.demon_hate_min", -1);
+  EXPECT_EQ(cfg.b_int("endings.hate_max", -2), demon_min);
+  EXPECT_GT(demon_min, 0);
+}
+
 // A surname that reappears in the given name reads like a typo (夏初夏, 白慕白).
 TEST(PackagedContent, RolledNamesNeverRepeatTheSurname) {
   GameConfig cfg(default_config_dir());

@@ -1,0 +1,126 @@
+#include "dev/ending_sim/worker_pool.h"
+
+#include <signal.h>
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "dev/ending_sim/run_result_codec.h"
+#include "platform/files.h"
+
+namespace cupid::sim {
+
+namespace {
+
+// A worker must not run the parent's cleanup, and must not outlive it.
+void become_worker(pid_t parent) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, SIG_DFL);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(1);
+}
+
+[[noreturn]] void work(const std::string& dir, const std::vector<PlannedRun>& share, const std::string& results_file,
+                       const SharePlayer& play) {
+  int status = 1;
+  try {
+    status = replace_file_atomically(results_file, encode_results(play(dir, share))) ? 0 : 1;
+  } catch (...) {
+    status = 1;
+  }
+  // No destructors: the parent's private directory is the parent's to remove.
+  ::_exit(status);
+}
+
+std::string worker_name(int worker, int jobs) {
+  return "worker " + std::to_string(worker + 1) + " of " + std::to_string(jobs);
+}
+
+std::string how_it_ended(int status) {
+  if (WIFSIGNALED(status)) {
+    const int sig = WTERMSIG(status);
+    return "was killed by signal " + std::to_string(sig) + " (" + ::strsignal(sig) + ")";
+  }
+  return "exited with status " + std::to_string(WEXITSTATUS(status));
+}
+
+int wait_for(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int worker_count(int jobs) {
+  if (jobs > 0) return jobs;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+PoolOutcome play_in_workers(const std::vector<PlannedRun>& runs, int jobs, const PrivateDataDir& home,
+                            const SharePlayer& play) {
+  jobs = std::clamp(jobs, 1, std::min(PrivateDataDir::MAX_WORKERS, std::max(1, static_cast<int>(runs.size()))));
+  std::vector<std::vector<PlannedRun>> shares(jobs);
+  for (size_t i = 0; i < runs.size(); ++i) shares[i % jobs].push_back(runs[i]);
+
+  PoolOutcome outcome;
+  std::vector<std::string> dirs;
+  for (int k = 0; k < jobs; ++k) {
+    dirs.push_back(home.make_worker_dir(k));
+    if (dirs.back().empty()) {
+      outcome.error = "cannot make a directory for " + worker_name(k, jobs);
+      return outcome;
+    }
+  }
+
+  std::vector<std::vector<RunResult>> played(jobs);
+  if (jobs == 1) {
+    home.watch_worker(0, ::getpid());
+    played[0] = play(dirs[0], shares[0]);
+  } else {
+    const pid_t parent = ::getpid();
+    std::vector<pid_t> pids;
+    for (int k = 0; k < jobs; ++k) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        become_worker(parent);
+        work(dirs[k], shares[k], home.worker_results_file(k), play);
+      }
+      if (pid < 0) {
+        outcome.error = "cannot start " + worker_name(k, jobs) + ": " + ::strerror(errno);
+        for (pid_t started : pids) ::kill(started, SIGKILL);
+        for (pid_t started : pids) wait_for(started);
+        return outcome;
+      }
+      home.watch_worker(k, pid);
+      pids.push_back(pid);
+    }
+    for (int k = 0; k < jobs; ++k) {
+      const int status = wait_for(pids[k]);
+      if (!outcome.error.empty()) continue;
+      if (status != 0) {
+        outcome.error = worker_name(k, jobs) + " " + how_it_ended(status);
+        for (int later = k + 1; later < jobs; ++later) ::kill(pids[later], SIGKILL);
+        continue;
+      }
+      auto decoded = decode_results(read_file(home.worker_results_file(k)).value_or(""));
+      if (!decoded || decoded->size() != shares[k].size()) {
+        outcome.error = worker_name(k, jobs) + " left no complete record of its runs";
+      } else {
+        played[k] = std::move(*decoded);
+      }
+    }
+    if (!outcome.error.empty()) return outcome;
+  }
+
+  for (size_t i = 0; i < runs.size(); ++i) outcome.results.push_back(std::move(played[i % jobs][i / jobs]));
+  return outcome;
+}
+
+}  // namespace cupid::sim

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <thread>
+#include <utility>
 
 #include "dev/ending_sim/run_result_codec.h"
 #include "platform/files.h"
@@ -56,6 +58,23 @@ int wait_for(pid_t pid) {
   return status;
 }
 
+// Waits until one of pids ends; returns its position and status and marks it done (-1).
+// Only the workers are waited for: whoever embeds the pool may have children of its own.
+std::pair<int, int> wait_for_any(std::vector<pid_t>& pids) {
+  for (;;) {
+    for (size_t k = 0; k < pids.size(); ++k) {
+      if (pids[k] <= 0) continue;
+      int status = 0;
+      const pid_t done = ::waitpid(pids[k], &status, WNOHANG);
+      if (done == pids[k] || (done < 0 && errno != EINTR)) {
+        pids[k] = -1;
+        return {static_cast<int>(k), done < 0 ? -1 : status};
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 }  // namespace
 
 int worker_count(int jobs) {
@@ -101,14 +120,20 @@ PoolOutcome play_in_workers(const std::vector<PlannedRun>& runs, int jobs, const
       home.watch_worker(k, pid);
       pids.push_back(pid);
     }
-    for (int k = 0; k < jobs; ++k) {
-      const int status = wait_for(pids[k]);
-      if (!outcome.error.empty()) continue;
-      if (status != 0) {
+    // Whichever worker fails first stops the others: the batch is lost anyway.
+    std::vector<int> statuses(jobs, 0);
+    for (int left = jobs; left > 0;) {
+      const auto [k, status] = wait_for_any(pids);
+      --left;
+      statuses[k] = status;
+      if (status != 0 && outcome.error.empty()) {
         outcome.error = worker_name(k, jobs) + " " + how_it_ended(status);
-        for (int later = k + 1; later < jobs; ++later) ::kill(pids[later], SIGKILL);
-        continue;
+        for (int other = 0; other < jobs; ++other) {
+          if (pids[other] > 0) ::kill(pids[other], SIGKILL);
+        }
       }
+    }
+    for (int k = 0; k < jobs && outcome.error.empty(); ++k) {
       auto decoded = decode_results(read_file(home.worker_results_file(k)).value_or(""));
       if (!decoded || decoded->size() != shares[k].size()) {
         outcome.error = worker_name(k, jobs) + " left no complete record of its runs";

@@ -19,10 +19,21 @@ namespace cupid::sim {
 
 namespace {
 
+constexpr int CAUGHT[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Held back while a worker starts, so the parent's cleanup always knows every worker.
+sigset_t caught_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : CAUGHT) sigaddset(&set, sig);
+  return set;
+}
+
 // A worker must not run the parent's cleanup, and must not outlive it.
-void become_worker(pid_t parent) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, SIG_DFL);
+void become_worker(pid_t parent, const sigset_t& held) {
+  for (int sig : CAUGHT) ::signal(sig, SIG_DFL);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  ::sigprocmask(SIG_UNBLOCK, &held, nullptr);
   if (::getppid() != parent) ::_exit(1);
 }
 
@@ -92,6 +103,7 @@ PoolOutcome play_in_workers(const std::vector<PlannedRun>& runs, int jobs, const
   std::vector<std::string> dirs;
   for (int k = 0; k < jobs; ++k) {
     dirs.push_back(home.make_worker_dir(k));
+    home.watch_worker(k, 0);  // no process yet, but a directory to remove
     if (dirs.back().empty()) {
       outcome.error = "cannot make a directory for " + worker_name(k, jobs);
       return outcome;
@@ -105,19 +117,23 @@ PoolOutcome play_in_workers(const std::vector<PlannedRun>& runs, int jobs, const
   } else {
     const pid_t parent = ::getpid();
     std::vector<pid_t> pids;
+    const sigset_t held = caught_signals();
     for (int k = 0; k < jobs; ++k) {
+      sigset_t before;
+      ::sigprocmask(SIG_BLOCK, &held, &before);
       const pid_t pid = ::fork();
       if (pid == 0) {
-        become_worker(parent);
+        become_worker(parent, held);
         work(dirs[k], shares[k], home.worker_results_file(k), play);
       }
+      if (pid > 0) home.watch_worker(k, pid);
+      ::sigprocmask(SIG_SETMASK, &before, nullptr);
       if (pid < 0) {
         outcome.error = "cannot start " + worker_name(k, jobs) + ": " + ::strerror(errno);
         for (pid_t started : pids) ::kill(started, SIGKILL);
         for (pid_t started : pids) wait_for(started);
         return outcome;
       }
-      home.watch_worker(k, pid);
       pids.push_back(pid);
     }
     // Whichever worker fails first stops the others: the batch is lost anyway.

@@ -64,6 +64,36 @@ TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   EXPECT_FALSE(parse_options({}).options.seed.has_value());
 }
 
+TEST(SimOptions, JobsAreAWholeNumberOfProcessesAndZeroMeansTheCores) {
+  struct JobsCase {
+    std::vector<std::string> args;
+    int jobs;
+    std::string error_part;
+  };
+  const std::vector<JobsCase> cases = {
+      {{}, 0, ""},
+      {{"--jobs", "4"}, 4, ""},
+      {{"--jobs=0"}, 0, ""},
+      {{"--jobs", "256"}, 256, ""},
+      {{"--jobs", "257"}, 0, "--jobs needs a number of processes from 0 to 256 (got 257)"},
+      {{"--jobs", "-2"}, 0, "--jobs needs a number of processes"},
+      {{"--jobs", "two"}, 0, "--jobs needs a number of processes"},
+      {{"--jobs", "1.5"}, 0, "--jobs needs"},
+      {{"--jobs"}, 0, "--jobs needs a number of processes"},
+      {{"--jobs", "--runs", "3"}, 0, "--jobs needs a number of processes"},
+  };
+  for (const JobsCase& c : cases) {
+    const ParsedOptions parsed = parse_options(c.args);
+    const std::string line = ::testing::PrintToString(c.args);
+    if (c.error_part.empty()) {
+      EXPECT_EQ(parsed.error, "") << line;
+      EXPECT_EQ(parsed.options.jobs, c.jobs) << line;
+    } else {
+      EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << line << " gave " << parsed.error;
+    }
+  }
+}
+
 TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
   testing::TempDir dir;
   dir.touch("file");
@@ -80,7 +110,7 @@ TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
 
 TEST(SimOptions, HelpNamesEveryOption) {
   const std::string help = usage_text();
-  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--csv", "--plot", "--help"}) {
+  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--csv", "--plot", "--jobs", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

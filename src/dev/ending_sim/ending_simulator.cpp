@@ -1,9 +1,11 @@
 #include "dev/ending_sim/ending_simulator.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "dev/ending_sim/batch_report.h"
 #include "dev/ending_sim/event_ranking.h"
+#include "dev/ending_sim/program_report.h"
 
 namespace cupid::sim {
 
@@ -38,29 +40,31 @@ EndingSimulator::~EndingSimulator() {
 }
 
 std::vector<RunRecord> EndingSimulator::run_program(int runs, int per) {
-  std::vector<RunRecord> all = run_batch(random_batch_title(), runs, Policy::random, "", false);
-  for (RunRecord& r : all) r.batch = RANDOM_BATCH;
-  for (const char* target : TARGETS) {
-    const Policy policy = std::string(target) == "crash" ? Policy::focus : Policy::strategy;
-    const std::vector<RunRecord> batch = run_batch(target_batch_title(target, policy), per, policy,
-                                                   target, std::string(target) == "true");
-    all.insert(all.end(), batch.begin(), batch.end());
+  const std::vector<PlannedBatch> plan = plan_program(runs, per);
+  std::vector<RunResult> results;
+  int budget = EXPIRY_DIAGNOSIS_BUDGET;
+  for (const PlannedRun& run : all_runs(plan)) {
+    results.push_back(play_planned(run, budget));
+    budget -= results.back().diagnosed;
   }
-  out_ << "\n";
-  for (const std::string& line : legend_lines(game_.config())) out_ << line << "\n";
-  return all;
+  print_program(out_, plan, results, game_.config());
+  std::vector<RunRecord> records;
+  for (const RunResult& r : results) records.push_back(r.record);
+  return records;
 }
 
-std::vector<RunRecord> EndingSimulator::run_batch(const std::string& title, int count, Policy policy,
-                                                  const std::string& target, bool unlock) {
-  std::vector<RunRecord> runs;
-  for (int i = 0; i < count; ++i) {
-    runs.push_back(play_run(policy, target, unlock));
-    runs.back().batch = target.empty() ? RANDOM_BATCH : target;
-    runs.back().index = i;
-  }
-  print_batch(out_, title, runs);
-  return runs;
+RunResult EndingSimulator::play_planned(const PlannedRun& planned, int diagnosis_budget) {
+  run_index_ = planned.run_index;
+  std::ostringstream text;
+  SimDiagnostics diagnostics(text, diagnosis_budget);
+  RunResult result;
+  result.record = play(planned.policy, planned.target, planned.unlock, diagnostics);
+  result.record.batch = planned.batch;
+  result.record.index = planned.index;
+  result.diagnostics = text.str();
+  result.expiring_card = diagnostics.met_expiring_card();
+  result.diagnosed = diagnosis_budget - diagnostics.budget_left();
+  return result;
 }
 
 void EndingSimulator::seed_run() {
@@ -71,6 +75,10 @@ void EndingSimulator::seed_run() {
 }
 
 RunRecord EndingSimulator::play_run(Policy policy, const std::string& target, bool unlock) {
+  return play(policy, target, unlock, diagnostics_);
+}
+
+RunRecord EndingSimulator::play(Policy policy, const std::string& target, bool unlock, SimDiagnostics& diagnostics) {
   seed_run();
   // The run's seed is drawn once, so the record can name it.
   const std::uint64_t seed = seeds_.seed_for(run_index_, SeedStream::run);
@@ -90,9 +98,9 @@ RunRecord EndingSimulator::play_run(Policy policy, const std::string& target, bo
     handle_popups(policy, target, run);
     DayArranger(game_, policy, target, run.focus, run.tally).arrange();
     if (policy == Policy::focus && is_focus_report_day(game_.day)) {
-      diagnostics_.focus_line(game_, run.focus, run.tally);
+      diagnostics.focus_line(game_, run.focus, run.tally);
     }
-    diagnostics_.expiry_check(game_);
+    diagnostics.expiry_check(game_);
 
     const int ap_before = game_.ap;
     const DailyReport report = game_.settle_day();

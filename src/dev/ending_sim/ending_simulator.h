@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "dev/ending_sim/day_arrangement.h"
+#include "dev/ending_sim/run_plan.h"
 #include "dev/ending_sim/seed_plan.h"
 #include "dev/ending_sim/sim_diagnostics.h"
 #include "dev/ending_sim/sim_types.h"
@@ -25,13 +26,14 @@ class EndingSimulator {
   EndingSimulator(const EndingSimulator&) = delete;
   EndingSimulator& operator=(const EndingSimulator&) = delete;
 
-  // The random batch, one batch per target, then the legend; returns every run in order.
+  // The random batch, one batch per target, then the legend, all played here in order;
+  // returns every run in order.
   std::vector<RunRecord> run_program(int runs, int per);
-  // count runs of one batch, printed as a report under title.
-  std::vector<RunRecord> run_batch(const std::string& title, int count, Policy policy,
-                                   const std::string& target, bool unlock);
-  // One whole run; the hidden ending is reachable in it when unlock is set.
+  // One whole run after the previous one; the hidden ending is reachable in it when unlock is set.
   RunRecord play_run(Policy policy, const std::string& target, bool unlock);
+  // The planned run, its diagnostic lines kept in the result; the expiry diagnosis describes
+  // at most diagnosis_budget days of it.
+  RunResult play_planned(const PlannedRun& run, int diagnosis_budget);
 
  private:
   struct RunState {
@@ -44,6 +46,7 @@ class EndingSimulator {
   };
 
   void seed_run();
+  RunRecord play(Policy policy, const std::string& target, bool unlock, SimDiagnostics& diagnostics);
   // Answers the day's popups as the policy would, then empties the queue unseen.
   void handle_popups(Policy policy, const std::string& target, RunState& run);
   PersonPtr choose_focus() const;

@@ -24,6 +24,8 @@ std::uint64_t fresh_entropy() {
 
 }  // namespace
 
+std::uint64_t SeedPlan::fresh_base() { return fresh_entropy(); }
+
 SeedPlan::SeedPlan(std::optional<std::uint64_t> base)
     : base_(base), entropy_(base ? 0 : fresh_entropy()) {}
 

@@ -16,6 +16,9 @@ class SeedPlan {
  public:
   explicit SeedPlan(std::optional<std::uint64_t> base);
 
+  // A base seed from fresh entropy, for a program that must hand the same plan to workers.
+  static std::uint64_t fresh_base();
+
   bool reproducible() const { return base_.has_value(); }
   // The starting seed of a stream for the run at position run_index (0 for the first).
   std::uint64_t seed_for(std::uint64_t run_index, SeedStream stream);

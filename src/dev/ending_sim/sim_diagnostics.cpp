@@ -63,7 +63,9 @@ void SimDiagnostics::focus_line(const Game& game, const PersonPtr& focus, const 
 }
 
 void SimDiagnostics::expiry_check(Game& game) {
-  if (budget_ <= 0 || !unplaced_card_expires_today(game)) return;
+  if (!unplaced_card_expires_today(game)) return;
+  met_expiring_card_ = true;
+  if (budget_ <= 0) return;
   --budget_;
   std::vector<std::string> hand;
   for (const CardPtr& card : game.in_hand_cards()) {

@@ -1,9 +1,18 @@
 #include "dev/ending_sim/sim_main.h"
 
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+
 #include "core/game.h"
 #include "core/game_config.h"
 #include "dev/ending_sim/ending_simulator.h"
 #include "dev/ending_sim/private_data_dir.h"
+#include "dev/ending_sim/program_report.h"
+#include "dev/ending_sim/run_plan.h"
+#include "dev/ending_sim/seed_plan.h"
+#include "dev/ending_sim/worker_pool.h"
 #include "dev/ending_sim/run_table.h"
 #include "dev/ending_sim/sim_options.h"
 #include "platform/files.h"
@@ -20,6 +29,35 @@ int refuse(std::ostream& err, const std::string& message) {
   err << "cupid-sim: " << message << "\n"
       << "Run cupid-sim --help for the options.\n";
   return BAD_COMMAND_LINE;
+}
+
+// The workers play with the expiry diagnosis off; it only describes the first days of the
+// program that had a card expiring unplaced, so those few runs play again here with the
+// budget they would have had in one process.
+std::vector<RunResult> play_share(const GameConfig& config, const std::string& dir, std::uint64_t seed,
+                                  const std::vector<PlannedRun>& share) {
+  Game game(config, dir, package_root());
+  EndingSimulator simulator(game, std::cout, seed);
+  std::vector<RunResult> results;
+  for (const PlannedRun& run : share) results.push_back(simulator.play_planned(run, 0));
+  return results;
+}
+
+void diagnose_in_order(const GameConfig& config, const PrivateDataDir& private_dir, std::uint64_t seed,
+                       const std::vector<PlannedRun>& planned, std::vector<RunResult>& results) {
+  std::unique_ptr<Game> game;
+  std::unique_ptr<EndingSimulator> simulator;
+  int budget = EXPIRY_DIAGNOSIS_BUDGET;
+  for (size_t i = 0; i < planned.size() && budget > 0; ++i) {
+    if (!results[i].expiring_card) continue;
+    if (!simulator) {
+      game = std::make_unique<Game>(config, private_dir.make_worker_dir(0), package_root());
+      private_dir.watch_worker(0, ::getpid());
+      simulator = std::make_unique<EndingSimulator>(*game, std::cout, seed);
+    }
+    results[i] = simulator->play_planned(planned[i], budget);
+    budget -= results[i].diagnosed;
+  }
 }
 
 }  // namespace
@@ -41,12 +79,26 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     return FAILED;
   }
   const GameConfig config(o.config_dir.empty() ? default_config_dir() : o.config_dir);
-  Game game(config, private_dir.path(), package_root());
-  EndingSimulator simulator(game, out, o.seed);
-  const std::vector<RunRecord> runs = simulator.run_program(o.runs, o.per);
+  // Every worker derives its runs from the same base, so an unseeded batch draws one here.
+  const std::uint64_t seed = o.seed ? *o.seed : SeedPlan::fresh_base();
+  const std::vector<PlannedBatch> plan = plan_program(o.runs, o.per);
+  const std::vector<PlannedRun> planned = all_runs(plan);
   out.flush();
+  PoolOutcome pool = play_in_workers(planned, worker_count(o.jobs), private_dir, [&](const std::string& dir, const std::vector<PlannedRun>& share) {
+    return play_share(config, dir, seed, share);
+  });
+  if (!pool.error.empty()) {
+    err << "cupid-sim: the batch failed, " << pool.error << "; nothing is reported\n";
+    return FAILED;
+  }
+  diagnose_in_order(config, private_dir, seed, planned, pool.results);
+  print_program(out, plan, pool.results, config);
+  out.flush();
+  std::vector<RunRecord> runs;
+  for (const RunResult& r : pool.results) runs.push_back(r.record);
+
   int status = 0;
-  if (!private_dir.carry_back_unlocks()) {
+  if (!private_dir.gather_unlocks(runs) || !private_dir.carry_back_unlocks()) {
     err << "cupid-sim: cannot write the ending collection in " << data_dir << "\n";
     status = FAILED;
   }

@@ -45,6 +45,16 @@ std::string read_seed(const std::string& text, std::optional<std::uint64_t>& out
   return "";
 }
 
+std::string read_jobs(const std::string& text, int& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!all_digits(text) || ec != std::errc() || value > MAX_JOBS) {
+    return "--jobs needs a number of processes from 0 to " + std::to_string(MAX_JOBS) + " (got " + text + ")";
+  }
+  out = value;
+  return "";
+}
+
 }  // namespace
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -82,6 +92,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       } else {
         (name == "--csv" ? o.csv_path : o.plot_path) = *v;
       }
+    } else if (name == "--jobs") {
+      auto v = take();
+      parsed.error = v ? read_jobs(*v, o.jobs) : "--jobs needs a number of processes";
     } else if (name == "--seed") {
       auto v = take();
       parsed.error = v ? read_seed(*v, o.seed) : "--seed needs a whole number";
@@ -128,6 +141,9 @@ std::string usage_text() {
          "                  clues, exams passed, lover flag, events per day) to FILE\n"
          "  --plot FILE     also draw the endings of each batch and the spread of love and hate,\n"
          "                  with the ending thresholds, into the PNG picture FILE\n"
+         "  --jobs N        play the runs on N processes at once, each in a directory of its own\n"
+         "                  (default and 0: one per core of the machine); the report, the table\n"
+         "                  and the picture are the same for any N\n"
          "  --help, -h      show this text\n"
          "\n"
          "Values may also be written as --name=value.\n";

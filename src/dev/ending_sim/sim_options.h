@@ -11,6 +11,7 @@ namespace cupid::sim {
 
 // More runs than anyone waits for is surely a typing slip.
 inline constexpr int MAX_RUNS = 1000000;
+inline constexpr int MAX_JOBS = 256;
 
 struct SimOptions {
   int runs = RUNS_RANDOM;  // runs under the random policy
@@ -20,6 +21,7 @@ struct SimOptions {
   std::optional<std::uint64_t> seed;  // makes the whole batch reproducible
   std::string csv_path;    // "" for no table of runs
   std::string plot_path;   // "" for no picture
+  int jobs = 0;            // worker processes; 0 for the machine's cores
   bool help = false;
 };
 

@@ -32,8 +32,9 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 // Frames a scene gets to finish its animations before it counts as waiting.
 constexpr int SETTLE_LIMIT = 240;
-// Frames a skit line gets to type itself out (the longest lines take about 1.3 s).
-constexpr int LINE_LIMIT = 90;
+// Frames a skit line gets to type itself out (the longest lines take about 1.3 s) and its tap
+// cue to breathe before it rests (4.2 s).
+constexpr int LINE_LIMIT = 360;
 // Frames counted while a scene waits for the player.
 constexpr int REST_WINDOW = 60;
 

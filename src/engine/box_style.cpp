@@ -35,24 +35,48 @@ Rect BoxStyle::extent(const Rect& r) const {
   return r.united(shadow);
 }
 
+void BoxStyle::paint_shadow(Painter& p, const Rect& r, double size) const {
+  // A soft shadow of nested rings that fade outward. Each pixel is filled once, with the
+  // opacity the rings above it build up; the bands are added up in a mask so a pixel shared
+  // by two bands' soft edges gets exactly its share of each, and the colour is laid once.
+  const int rings = std::max(1, int(std::ceil(size)));
+  const Rect base{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h};
+  auto ring = [&](int i, double k[4]) {
+    const double g = size * i / rings;
+    for (int c = 0; c < 4; ++c) k[c] = radii[c] + g;
+    return base.grown(g, g, g, g);
+  };
+  cairo_t* cr = p.cairo();
+  cairo_save(cr);
+  const Rect reach = base.grown(size + 1, size + 1, size + 1, size + 1);
+  cairo_rectangle(cr, reach.x, reach.y, reach.w, reach.h);
+  cairo_clip(cr);
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  double clear = 1;  // how much of what is beneath shows through the rings from the outermost in
+  for (int i = rings; i >= 1; --i) {
+    const double falloff = 1.0 - double(i) / (rings + 1);
+    clear *= 1 - std::min(1.0, shadow_color.a * falloff * 2.0 / rings);
+    double outer_k[4], inner_k[4];
+    const Rect outer = ring(i, outer_k);
+    const Rect inner = i > 1 ? ring(i - 1, inner_k) : Rect{};
+    p.fill_rounded_band(outer, outer_k, inner, inner_k, Color{0, 0, 0, 1 - clear});
+  }
+  cairo_pattern_t* mask = cairo_pop_group(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_set_source_rgb(cr, shadow_color.r, shadow_color.g, shadow_color.b);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(mask);
+  cairo_restore(cr);
+}
+
 void BoxStyle::paint(Painter& p, const Rect& r) const {
   if (kind == Kind::texture && texture) {
     p.draw_nine_patch(*texture, r, patch, draw_center);
     return;
   }
   if (!paints_flat()) return;
-  if (const double size = drawn_shadow_size(); size > 0) {
-    // A soft shadow from rings that fade outward.
-    const int rings = std::max(1, int(std::ceil(size)));
-    const Rect base{r.x + shadow_offset.x, r.y + shadow_offset.y, r.w, r.h};
-    for (int i = rings; i >= 1; --i) {
-      const double g = size * i / rings;
-      double k[4];
-      for (int c = 0; c < 4; ++c) k[c] = radii[c] + g;
-      const double falloff = 1.0 - double(i) / (rings + 1);
-      p.fill_rounded_rect(base.grown(g, g, g, g), k, shadow_color.with_alpha(shadow_color.a * falloff * 2.0 / rings));
-    }
-  }
+  if (const double size = drawn_shadow_size(); size > 0) paint_shadow(p, r, size);
   p.fill_rounded_rect(r, radii, background);
   const double width = std::max({border.left, border.top, border.right, border.bottom});
   if (width > 0 && border_color.a > 0) p.stroke_rounded_rect(r, radii, width, border_color);

@@ -22,7 +22,7 @@ struct BoxStyle {
   Color border_color = Color::transparent();
   Color shadow_color = Color::transparent();
   double shadow_size = 0;  // drawn up to MAX_SHADOW_SIZE
-  // Each pixel of shadow is one ring to fill: far larger shadows would stall the painting.
+  // Each pixel of shadow is one ring to draw: far larger shadows would stall the painting.
   static constexpr double MAX_SHADOW_SIZE = 100;
   Vec2 shadow_offset;
 
@@ -52,6 +52,9 @@ struct BoxStyle {
   // Where the drawing of a box of rectangle r reaches (the shadow can leave it).
   Rect extent(const Rect& r) const;
   void paint(Painter& p, const Rect& r) const;
+
+ private:
+  void paint_shadow(Painter& p, const Rect& r, double size) const;
 };
 
 }  // namespace cupid

@@ -17,6 +17,7 @@ class ColorRect : public Widget {
  protected:
   bool draws() const override { return color_.a > 0; }
   void paint(Painter& painter) const override;
+  bool paints_solid_rect() const override { return true; }
 
  private:
   Color color_;

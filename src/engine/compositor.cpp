@@ -26,6 +26,8 @@ bool is_plain(const Transform& t, double scale) {
   return t.b == 0 && t.c == 0 && std::abs(t.a - scale) < 1e-9 && std::abs(t.d - scale) < 1e-9;
 }
 
+bool is_whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
 // Multiplies the colour channels of a premultiplied surface (alpha stays).
 void tint_surface(cairo_surface_t* s, const Color& tint) {
   cairo_surface_flush(s);
@@ -109,7 +111,14 @@ double Compositor::wanted_raster_scale(const Transform& t) const {
   return enlarged > 1.001 ? scale_ * std::ceil(enlarged * 4) / 4 : scale_;
 }
 
-void Compositor::repaint(Widget& w, const Color& tint, double wanted) {
+bool Compositor::fills_directly(const Widget& w, const Transform& to_frame, double wanted) const {
+  // Only where the cached picture would have no soft edge, so the frame stays the same.
+  const double pw = w.size().x * scale_, ph = w.size().y * scale_;
+  return w.paints_solid_rect() && wanted == scale_ && is_plain(to_frame, scale_) && pw >= 1 && ph >= 1 &&
+         is_whole(pw) && is_whole(ph);
+}
+
+void Compositor::repaint(Widget& w, const Color& tint, double wanted, bool solid) {
   PaintCache& cache = w.paint_cache();
   const Rect extent = pixel_aligned(Rect{0, 0, w.size().x, w.size().y}.united(w.paint_extent()));
   if (cache.surface) {
@@ -121,11 +130,13 @@ void Compositor::repaint(Widget& w, const Color& tint, double wanted) {
   cache.raster_scale = wanted;
   cache.tint = tint;
   cache.painted_size = w.size();
+  cache.solid = solid;
   // Sizes from a layout file can be anything; nothing absurd reaches Cairo.
   if (!std::isfinite(extent.x) || !std::isfinite(extent.y) || !std::isfinite(extent.w) || !std::isfinite(extent.h))
     return;
   const double rs = raster_scale_for(extent, wanted);
-  const int pw = int(std::ceil(extent.w * rs)), ph = int(std::ceil(extent.h * rs));
+  // A solid rectangle keeps one pixel painted the same way, instead of megabytes of it.
+  const int pw = solid ? 1 : int(std::ceil(extent.w * rs)), ph = solid ? 1 : int(std::ceil(extent.h * rs));
   if (pw <= 0 || ph <= 0) return;
   cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cache.surface_scale = rs;
@@ -151,9 +162,10 @@ void Compositor::update(Widget& w, const Walk& parent) {
     bool repainted = false;
     if (shown && w.draws()) {
       const double wanted = wanted_raster_scale(here.transform);
+      const bool solid = fills_directly(w, here.transform, wanted);
       if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
-          !(cache->tint == tint) || !(cache->painted_size == w.size())) {
-        repaint(w, tint, wanted);
+          !(cache->tint == tint) || !(cache->painted_size == w.size()) || cache->solid != solid) {
+        repaint(w, tint, wanted, solid);
         repainted = true;
       }
       Transform t = here.transform;
@@ -182,6 +194,19 @@ void Compositor::update(Widget& w, const Walk& parent) {
   for (const auto& c : w.children()) update(*c, here);
 }
 
+void Compositor::compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels) {
+  // The cached pixel repeated over the rectangle: the same colour, blended the same way.
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, pixels.x, pixels.y, pixels.w, pixels.h);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, cache.surface, pixels.x, pixels.y);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint_with_alpha(cr, cache.alpha);
+  cairo_restore(cr);
+}
+
 void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
   if (!w.visible() || w.is_queued_for_deletion()) return;
   const Transform t = parent.transform * w.local_transform();
@@ -194,13 +219,17 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
         Transform m = t;
         const bool plain = is_plain(m, scale_) && cache.surface_scale == scale_;
         if (plain) m.e = std::round(m.e), m.f = std::round(m.f);
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
-        cairo_set_matrix(cr, &cm);
-        cairo_translate(cr, cache.extent.x, cache.extent.y);
-        cairo_scale(cr, 1 / cache.surface_scale, 1 / cache.surface_scale);
-        cairo_set_source_surface(cr, cache.surface, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), plain ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-        cairo_paint_with_alpha(cr, cache.alpha);
+        if (cache.solid && plain) {
+          compose_solid(cr, cache, {m.e, m.f, std::round(w.size().x * scale_), std::round(w.size().y * scale_)});
+        } else {
+          cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
+          cairo_set_matrix(cr, &cm);
+          cairo_translate(cr, cache.extent.x, cache.extent.y);
+          cairo_scale(cr, 1 / cache.surface_scale, 1 / cache.surface_scale);
+          cairo_set_source_surface(cr, cache.surface, 0, 0);
+          cairo_pattern_set_filter(cairo_get_source(cr), plain ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+          cairo_paint_with_alpha(cr, cache.alpha);
+        }
       }
     }
   }

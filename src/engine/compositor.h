@@ -12,6 +12,7 @@
 
 namespace cupid {
 
+struct PaintCache;
 class SceneTree;
 class Widget;
 
@@ -48,7 +49,10 @@ class Compositor {
   struct Walk;
   void update(Widget& w, const Walk& parent);
   void compose(cairo_t* cr, Widget& w, const Walk& parent);
-  void repaint(Widget& w, const Color& tint, double wanted_scale);
+  void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
+  // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
+  bool fills_directly(const Widget& w, const Transform& to_frame, double wanted_scale) const;
+  static void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);
   // The scale a widget's surface is painted at: the frame's, more when it is shown enlarged,
   // less when it would be too large to cache.
   double wanted_raster_scale(const Transform& to_frame) const;

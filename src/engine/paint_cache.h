@@ -26,6 +26,9 @@ struct PaintCache {
   double surface_scale = 1;
   Color tint;
   Vec2 painted_size;
+  // A solid rectangle on whole frame pixels: the surface is its one pixel of colour, filled
+  // over the rectangle when composed.
+  bool solid = false;
 
   // As composed last time: map to frame pixels, opacity, shown, bounds in frame pixels.
   Transform transform;

@@ -34,6 +34,17 @@ void Painter::fill_rounded_rect(const Rect& r, const double radii[4], const Colo
   cairo_fill(cr_);
 }
 
+void Painter::fill_rounded_band(const Rect& outer, const double outer_radii[4], const Rect& inner,
+                                const double inner_radii[4], const Color& c) {
+  if (outer.empty() || c.a <= 0) return;
+  set_color(c);
+  rounded_path(outer, outer_radii);
+  if (!inner.empty()) rounded_path(inner, inner_radii);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr_);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
 void Painter::stroke_rounded_rect(const Rect& r, const double radii[4], double width, const Color& c) {
   if (r.empty() || c.a <= 0 || width <= 0) return;
   const double half = width / 2;

@@ -24,6 +24,9 @@ class Painter {
   void fill_rect(const Rect& r, const Color& c);
   // A rectangle with its four corners rounded (top-left, top-right, bottom-right, bottom-left).
   void fill_rounded_rect(const Rect& r, const double radii[4], const Color& c);
+  // The band between two such rectangles (the inner one inside the outer): outer minus inner.
+  void fill_rounded_band(const Rect& outer, const double outer_radii[4], const Rect& inner,
+                         const double inner_radii[4], const Color& c);
   // The outline of such a rectangle, drawn inside it, `width` wide.
   void stroke_rounded_rect(const Rect& r, const double radii[4], double width, const Color& c);
   void fill_disc(Vec2 center, double radius, const Color& c);

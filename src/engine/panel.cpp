@@ -1,5 +1,7 @@
 #include "engine/panel.h"
 
+#include <algorithm>
+
 #include "engine/property_reader.h"
 
 namespace cupid {
@@ -9,6 +11,13 @@ void Panel::set_style(const BoxStyle& style) {
   style_ = style;
   queue_layout();
   queue_repaint();
+}
+
+bool Panel::paints_solid_rect() const {
+  const BoxStyle& s = style_;
+  const bool square = s.radii[0] <= 0 && s.radii[1] <= 0 && s.radii[2] <= 0 && s.radii[3] <= 0;
+  const bool bordered = s.border_color.a > 0 && std::max({s.border.left, s.border.top, s.border.right, s.border.bottom}) > 0;
+  return s.kind == BoxStyle::Kind::flat && square && !bordered && s.drawn_shadow_size() <= 0;
 }
 
 void Panel::paint(Painter& painter) const { style_.paint(painter, {0, 0, size().x, size().y}); }

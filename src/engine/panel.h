@@ -17,6 +17,7 @@ class Panel : public Widget {
   bool draws() const override { return style_.kind != BoxStyle::Kind::none; }
   void paint(Painter& painter) const override;
   Rect paint_extent() const override { return style_.extent({0, 0, size().x, size().y}); }
+  bool paints_solid_rect() const override;
 
  private:
   BoxStyle style_;

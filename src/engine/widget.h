@@ -203,6 +203,9 @@ class Widget {
   virtual bool draws() const { return false; }
   // The widget's own drawing, in its own coordinates.
   virtual void paint(Painter& painter) const {}
+  // The drawing is one colour over exactly the widget's rectangle (dims, veils): the
+  // compositor fills it directly instead of caching a surface of it.
+  virtual bool paints_solid_rect() const { return false; }
   // How far the drawing may reach beyond the rectangle (shadows).
   virtual Rect paint_extent() const { return {0, 0, rect_.w, rect_.h}; }
   // Called after the widget got a new size from its parent.

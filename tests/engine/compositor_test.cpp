@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/color_rect.h"
@@ -110,23 +111,28 @@ TEST(Compositor, TintRepaintsTheSubtreeAndRemovalClearsItsArea) {
 
 TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
   Scene s;
-  s.box.set_scale(2.4);
+  // Rounded, so it is cached like any picture (a square solid one would be filled directly).
+  Panel& stamp = s.tree.root().add<Panel>();
+  stamp.set_style(BoxStyle::flat(Color::rgb(1, 0, 0), 8));
+  stamp.set_offsets(100, 200, 150, 250);
+  s.frame();
+  stamp.set_scale(2.4);
   s.frame();
   EXPECT_EQ(s.compositor.last_paints(), 1);
-  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 125);  // 50 wide at 2.5
+  EXPECT_EQ(cairo_image_surface_get_width(stamp.paint_cache().surface), 125);  // 50 wide at 2.5
   int paints = 0;
   for (double k = 2.4; k > 1; k -= 0.05) {  // a stamp shrinking back over about 30 frames
-    s.box.set_scale(k);
+    stamp.set_scale(k);
     s.frame();
     paints += s.compositor.last_paints();
   }
-  s.box.set_scale(1);
+  stamp.set_scale(1);
   s.frame();
   paints += s.compositor.last_paints();
   EXPECT_LE(paints, 7);
-  EXPECT_EQ(cairo_image_surface_get_width(s.box.paint_cache().surface), 50);
+  EXPECT_EQ(cairo_image_surface_get_width(stamp.paint_cache().surface), 50);
   // Shrunk widgets keep their surface: no repaint on the way down.
-  s.box.set_scale(0.3);
+  stamp.set_scale(0.3);
   s.frame();
   EXPECT_EQ(s.compositor.last_paints(), 0);
 }
@@ -173,6 +179,76 @@ TEST(Compositor, AbsurdSizesFromLayoutsNeitherCrashNorAllocateWildly) {
   s.frame();
   EXPECT_LE(cairo_image_surface_get_width(huge.paint_cache().surface), 4096);
   EXPECT_EQ(far.paint_cache().surface, nullptr);
+}
+
+// The same drawing as ever, left to the surface cache like any other widget.
+struct CachedColorRect : ColorRect {
+  using ColorRect::ColorRect;
+  bool paints_solid_rect() const override { return false; }
+};
+struct CachedPanel : Panel {
+  bool paints_solid_rect() const override { return false; }
+};
+
+// A backdrop, a label, a tinted translucent dim, a square veil and one off the pixel grid.
+struct DimmedScene {
+  SceneTree tree{{200, 150}};
+  Compositor compositor;
+  std::vector<Widget*> solids;
+  Widget* dim = nullptr;
+
+  template <typename Rect_, typename Panel_>
+  void build(const Vec2& frame, double scale, const Vec2& offset) {
+    auto& back = tree.root().add<Rect_>(Color::rgb(0.9, 0.85, 0.7));
+    back.set_full_rect();
+    tree.root().add<Label>("暗一点").set_offsets(20, 20, 120, 60);
+    auto& veil = tree.root().add<Panel_>();
+    veil.set_style(BoxStyle::flat(Color{0.2, 0.4, 0.9, 0.35}));
+    veil.set_offsets(40, 30, 160, 110);
+    auto& shade = tree.root().add<Panel_>();
+    shade.set_style(BoxStyle::flat(Color{0.1, 0.1, 0.1, 0.5}));
+    shade.set_offsets(10.3, 100.6, 90.1, 140.2);
+    auto& d = tree.root().add<Rect_>(Color{0.08, 0.06, 0.09, 0.7});
+    d.set_full_rect();
+    d.set_modulate(Color{1, 0.8, 0.9, 0.6});
+    dim = &d;
+    solids = {&back, &veil, &d};
+    compositor.set_frame(int(frame.x), int(frame.y), scale, offset);
+    tree.update_layout();
+    compositor.render(tree);
+  }
+  std::vector<uint32_t> pixels() const {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < compositor.height(); ++y) {
+      for (int x = 0; x < compositor.width(); ++x) out.push_back(pixel(compositor, x, y));
+    }
+    return out;
+  }
+};
+
+TEST(Compositor, SolidRectanglesAreFilledDirectlyWithTheSamePixels) {
+  struct Case {
+    Vec2 frame;
+    double scale;
+    Vec2 offset;
+  };
+  const Case cases[] = {{{200, 150}, 1, {}}, {{300, 225}, 1.5, {}}, {{340, 225}, 1.5, {20, 0}}};
+  for (const Case& c : cases) {
+    DimmedScene direct, cached;
+    direct.build<ColorRect, Panel>(c.frame, c.scale, c.offset);
+    cached.build<CachedColorRect, CachedPanel>(c.frame, c.scale, c.offset);
+    EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale;
+    for (Widget* w : direct.solids) {  // one pixel of colour each, not a surface of the screen
+      EXPECT_EQ(cairo_image_surface_get_width(w->paint_cache().surface), 1);
+    }
+    // Faded further, only part of the frame composed again: still the same.
+    for (DimmedScene* s : {&direct, &cached}) {
+      s->dim->set_opacity(0.3);
+      s->tree.update_layout();
+      s->compositor.render(s->tree);
+    }
+    EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale;
+  }
 }
 
 TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {

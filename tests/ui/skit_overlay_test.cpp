@@ -254,6 +254,36 @@ TEST_F(Skit, TapsCompleteTheLineThenPlayTheNextAndAreLostWhileMeasuring) {
   EXPECT_EQ(clips_named("click.ogg").size(), 2u);
 }
 
+TEST_F(Skit, TheTapCueBreathesAFewTimesThenRestsLitUntilTheNextTap) {
+  show_ending("crash_ending");
+  reach_first_line();
+  Widget* cue = skit->find_node("TapCue");
+  ASSERT_NE(cue, nullptr);
+  EXPECT_FALSE(cue->visible());
+  tap();  // the line shows whole: the skit waits for a tap
+  frame();
+  EXPECT_TRUE(cue->visible());
+  run(0.7);  // half a breath: dimmed, still animating
+  EXPECT_LT(cue->opacity(), 0.5);
+  EXPECT_FALSE(tree.is_at_rest());
+
+  run(SkitOverlay::CUE_BREATHS * 1.4);
+  EXPECT_TRUE(cue->visible());
+  EXPECT_DOUBLE_EQ(cue->opacity(), 1);
+  EXPECT_TRUE(tree.is_at_rest());
+  tree.clear_visual_dirty();
+  run(1);
+  EXPECT_FALSE(tree.needs_composition());  // nothing to present while the skit waits
+
+  tap();  // the next line: the cue hides and breathes again once that line is done
+  run_until([&] { return skit->is_typing(); });
+  EXPECT_FALSE(cue->visible());
+  tap();
+  frame();
+  EXPECT_TRUE(cue->visible());
+  EXPECT_FALSE(tree.is_at_rest());
+}
+
 TEST_F(Skit, LeavingWhileARowIsMeasuredTouchesNothing) {
   show_ending("crash_ending");
   tap();

@@ -1,5 +1,6 @@
 #include "ui/overlays/skit_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -138,6 +139,7 @@ void SkitOverlay::show_dialogue() {
 }
 
 void SkitOverlay::tap() {
+  set_processing(true);
   if (phase_ == Phase::title) {
     start_lines();
     return;
@@ -190,6 +192,7 @@ void SkitOverlay::next_line() {
   measure_text(alive, label, width, MEASURE_FRAMES, [this, alive, label, row_widget, width](double height) {
     if (alive.expired()) {
       pacing_ = false;
+      set_processing(true);  // waits for a tap: the cue shows
       return;
     }
     // Locked before the first character shows, so the bubble never grows while typing.
@@ -230,6 +233,7 @@ void SkitOverlay::begin_typing(Label* label) {
   typing_ = label;
   typing_alive_ = label->lifetime();
   typed_ = 0;
+  set_processing(true);
   label->set_visible_characters(0);
   Sfx::splay("click");
   scroll_to_bottom();
@@ -247,12 +251,14 @@ void SkitOverlay::process(double dt) {
       if (shown >= total) finish_typing();
     }
   }
-  update_cue(dt);
+  // Nothing types and the cue has settled: the skit rests until the next tap.
+  if (update_cue(dt) && typing_ == nullptr) set_processing(false);
 }
 
 void SkitOverlay::finish_typing() {
   if (typing_ != nullptr && !typing_alive_.expired()) typing_->set_visible_characters(-1);
   typing_ = nullptr;
+  set_processing(true);
   scroll_to_bottom();
 }
 
@@ -287,20 +293,22 @@ void SkitOverlay::send_intro_done() {
   intro_done.emit();
 }
 
-void SkitOverlay::update_cue(double dt) {
+bool SkitOverlay::update_cue(double dt) {
   Widget* cue = cue_;
-  if (cue == nullptr) return;
+  if (cue == nullptr) return true;
   const bool waiting = phase_ == Phase::dialogue && !pacing_ && !is_typing() && dialogue_layer_ != nullptr &&
                        dialogue_layer_->visible();
   if (!waiting) {
     cue_clock_ = 0;
     cue->set_visible(false);
-    return;
+    return true;
   }
-  cue_clock_ += dt;
+  cue_clock_ = std::min(cue_clock_ + dt, CUE_BREATHS * CUE_PERIOD);
   cue->set_visible(true);
-  // A slow breath, so the cue is noticed without nagging.
-  cue->set_opacity(0.55 + 0.45 * std::cos(2 * M_PI * cue_clock_ / CUE_PERIOD));
+  // A few slow breaths, so the cue is noticed without nagging, then it stays lit.
+  const bool settled = cue_clock_ >= CUE_BREATHS * CUE_PERIOD;
+  cue->set_opacity(settled ? 1.0 : 0.55 + 0.45 * std::cos(2 * M_PI * cue_clock_ / CUE_PERIOD));
+  return settled;
 }
 
 }  // namespace cupid

@@ -52,6 +52,8 @@ class SkitOverlay : public OverlayBase {
   // Frames a new row may take to reach its fixed text width before it is forced.
   static constexpr int MEASURE_FRAMES = 12;
   static constexpr const char* TITLE_FORMAT = "Day %d";
+  // Breaths of the tap cue before it stays lit, so a waiting skit comes to rest.
+  static constexpr int CUE_BREATHS = 3;
 
   enum class Phase { title, dialogue, fading };
 
@@ -105,7 +107,8 @@ class SkitOverlay : public OverlayBase {
   void scroll_to_bottom();
   void finish();
   void send_intro_done();
-  void update_cue(double dt);
+  // Shows, breathes or hides the tap cue; true once it has nothing more to animate.
+  bool update_cue(double dt);
 
   const Game* game_ = nullptr;
   // The layout's parts, found once when shown (children of this overlay, so they live as long).

@@ -120,18 +120,7 @@ class ScriptedRun {
     app_.tree().dispatch(e);
   }
 
-  std::vector<OverlayBase*> open_overlays() {
-    std::vector<OverlayBase*> found;
-    std::function<void(Widget&)> walk = [&](Widget& w) {
-      for (int i = 0; i < w.child_count(); ++i) {
-        Widget* c = w.child(i);
-        if (auto* o = dynamic_cast<OverlayBase*>(c); o && !o->is_dismissed()) found.push_back(o);
-        walk(*c);
-      }
-    };
-    walk(*shell_);
-    return found;
-  }
+  std::vector<OverlayBase*> open_overlays() { return OverlayBase::open_under(*shell_); }
   template <typename T>
   T* overlay() {
     for (OverlayBase* o : open_overlays()) {

@@ -48,18 +48,7 @@ struct WholeRun : ::testing::Test {
     for (int i = 0; i < n; ++i) tree.step(0.05);
   }
   // Every overlay still up anywhere under the shell, topmost last.
-  std::vector<OverlayBase*> open_overlays() {
-    std::vector<OverlayBase*> found;
-    std::function<void(Widget&)> walk = [&](Widget& w) {
-      for (int i = 0; i < w.child_count(); ++i) {
-        Widget* c = w.child(i);
-        if (auto* o = dynamic_cast<OverlayBase*>(c); o && !o->is_dismissed()) found.push_back(o);
-        walk(*c);
-      }
-    };
-    walk(*shell);
-    return found;
-  }
+  std::vector<OverlayBase*> open_overlays() { return OverlayBase::open_under(*shell); }
   template <typename T>
   T* overlay() {
     for (OverlayBase* o : open_overlays()) {

@@ -27,6 +27,20 @@ Widget* OverlayBase::card() {
   return card_;
 }
 
+std::vector<OverlayBase*> OverlayBase::open_under(const Widget& host) {
+  std::vector<OverlayBase*> found;
+  auto walk = [&found](const Widget& w, auto& self) -> void {
+    for (const auto& child : w.children()) {
+      if (child->is_queued_for_deletion()) continue;
+      auto* o = dynamic_cast<OverlayBase*>(child.get());
+      if (o && !o->is_dismissed()) found.push_back(o);
+      self(*child, self);
+    }
+  };
+  walk(host, walk);
+  return found;
+}
+
 Widget* OverlayBase::card_panel() {
   if (card_panel_ == nullptr) {
     Widget* w = card();

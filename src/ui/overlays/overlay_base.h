@@ -3,6 +3,7 @@
 // dimming layer `Dim` and one visible card `Card`. While it is up nothing beneath it takes
 // presses. It is dismissed once, sends `closed` once, and goes at the end of that frame.
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include "engine/key_choices.h"
@@ -60,6 +61,9 @@ class OverlayBase : public Widget {
     raw->set_full_rect();
     return raw;
   }
+
+  // Every overlay still up anywhere under host, in drawing order (the topmost last).
+  static std::vector<OverlayBase*> open_under(const Widget& host);
 
   // Loads a layout whose root is of class T (registered), or nullptr when it cannot be built
   // (the loader reports why).

@@ -57,19 +57,7 @@ GameScreen& LayoutRig::show_game() {
 
 GameScreen* LayoutRig::game_screen() const { return dynamic_cast<GameScreen*>(shell.current_screen()); }
 
-std::vector<OverlayBase*> LayoutRig::open_overlays() const {
-  std::vector<OverlayBase*> found;
-  std::function<void(Widget&)> walk = [&](Widget& w) {
-    for (const auto& child : w.children()) {
-      if (child->is_queued_for_deletion()) continue;
-      auto* o = dynamic_cast<OverlayBase*>(child.get());
-      if (o && !o->is_dismissed()) found.push_back(o);
-      walk(*child);
-    }
-  };
-  walk(shell);
-  return found;
-}
+std::vector<OverlayBase*> LayoutRig::open_overlays() const { return OverlayBase::open_under(shell); }
 
 const Widget* LayoutRig::input_root() const {
   const auto overlays = open_overlays();

@@ -206,8 +206,13 @@ class ScriptedRun {
 }  // namespace
 }  // namespace cupid::bench
 
-int main() {
+int main(int argc, char** argv) {
   using namespace cupid;
+  // `--size WxH` measures one of the sizes only (quicker while working on one scene).
+  std::string only;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--size") only = argv[i + 1];
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -218,6 +223,7 @@ int main() {
     double budget;
   };
   for (const Size size : {Size{1920, 1080, 4.0}, Size{2560, 1440, 8.0}}) {
+    if (!only.empty() && only != std::to_string(size.w) + "x" + std::to_string(size.h)) continue;
     char pattern[] = "/tmp/cupid_bench_XXXXXX";
     const std::string data = mkdtemp(pattern) ? pattern : "/tmp";
     bench::FrameStats stats = bench::ScriptedRun(size.w, size.h, data).play();

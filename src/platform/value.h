@@ -56,3 +56,28 @@ const Value& list_of(const Value& dict, std::string_view key);
 const Value& dict_of(const Value& dict, std::string_view key);
 
 }  // namespace cupid
+
+// The library is all templates: left alone, every file that touches a Value compiles its own
+// copy of the tree, the parser and the printer, and that was most of the build's time. They
+// are compiled once, in value_instances.cpp, and only declared everywhere else. Member
+// templates (typed getters, constructors from other types) still compile where they are used.
+namespace cupid {
+// How the parser reads text: literals and string views come as a range of chars.
+using ValueTextInput = nlohmann::detail::iterator_input_adapter<const char*>;
+}  // namespace cupid
+extern template class nlohmann::basic_json<cupid::IndexedObject>;
+extern template class std::vector<cupid::Value>;
+extern template struct cupid::IndexedObject<
+    std::string, cupid::Value, cupid::Value::default_object_comparator_t,
+    std::allocator<std::pair<const std::string, cupid::Value>>>;
+extern template class nlohmann::detail::lexer<cupid::Value, cupid::ValueTextInput>;
+extern template class nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>;
+extern template bool
+nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>::sax_parse_internal(
+    nlohmann::detail::json_sax_dom_parser<cupid::Value>*);
+extern template bool
+nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>::sax_parse_internal(
+    nlohmann::detail::json_sax_dom_callback_parser<cupid::Value>*);
+extern template class nlohmann::detail::json_sax_dom_parser<cupid::Value>;
+extern template class nlohmann::detail::json_sax_dom_callback_parser<cupid::Value>;
+extern template class nlohmann::detail::serializer<cupid::Value>;

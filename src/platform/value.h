@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/value_fwd.h"
 #include "platform/value_object.h"
 
 namespace cupid {
-
-// nlohmann's JSON with insertion-ordered dictionaries that are indexed once they grow.
-using Value = nlohmann::basic_json<IndexedObject>;
 
 // Most containers a content or save file may nest inside one another; deeper text is
 // treated as malformed.
@@ -23,11 +21,6 @@ std::optional<Value> parse_value(std::string_view text);
 
 // Compact JSON text of a value; invalid UTF-8 is replaced rather than thrown on.
 std::string dump_value(const Value& v, int indent = -1);
-
-// Shared empty values for lookups that must hand out a reference.
-const Value& null_value();
-const Value& empty_object();
-const Value& empty_array();
 
 // The textual form of any value: texts as they are, numbers in their shortest form, null as "".
 std::string to_text(const Value& v);

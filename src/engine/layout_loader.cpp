@@ -7,6 +7,7 @@
 #include "engine/widget_registry.h"
 #include "platform/dev_log.h"
 #include "platform/text_format.h"
+#include "platform/value.h"
 
 namespace cupid {
 

@@ -4,6 +4,7 @@
 #include "engine/widget.h"
 #include "platform/dev_log.h"
 #include "platform/text_format.h"
+#include "platform/value.h"
 
 namespace cupid {
 

@@ -10,7 +10,7 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
-#include "platform/value.h"
+#include "platform/value_fwd.h"
 
 namespace cupid {
 

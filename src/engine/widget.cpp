@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "platform/dev_log.h"
 #include "platform/text_format.h"
+#include "platform/value.h"
 
 namespace cupid {
 

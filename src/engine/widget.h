@@ -10,7 +10,7 @@
 #include "engine/key_event.h"
 #include "engine/pointer_event.h"
 #include "platform/signal.h"
-#include "platform/value.h"
+#include "platform/value_fwd.h"
 
 namespace cupid {
 

@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/value_fwd.h"
 #include "platform/value_object.h"
 
 namespace cupid {
-
-// nlohmann's JSON with insertion-ordered dictionaries that are indexed once they grow.
-using Value = nlohmann::basic_json<IndexedObject>;
 
 // Most containers a content or save file may nest inside one another; deeper text is
 // treated as malformed.
@@ -23,11 +21,6 @@ std::optional<Value> parse_value(std::string_view text);
 
 // Compact JSON text of a value; invalid UTF-8 is replaced rather than thrown on.
 std::string dump_value(const Value& v, int indent = -1);
-
-// Shared empty values for lookups that must hand out a reference.
-const Value& null_value();
-const Value& empty_object();
-const Value& empty_array();
 
 // The textual form of any value: texts as they are, numbers in their shortest form, null as "".
 std::string to_text(const Value& v);
@@ -56,3 +49,28 @@ const Value& list_of(const Value& dict, std::string_view key);
 const Value& dict_of(const Value& dict, std::string_view key);
 
 }  // namespace cupid
+
+// The library is all templates: left alone, every file that touches a Value compiles its own
+// copy of the tree, the parser and the printer, and that was most of the build's time. They
+// are compiled once, in value_instances.cpp, and only declared everywhere else. Member
+// templates (typed getters, constructors from other types) still compile where they are used.
+namespace cupid {
+// How the parser reads text: literals and string views come as a range of chars.
+using ValueTextInput = nlohmann::detail::iterator_input_adapter<const char*>;
+}  // namespace cupid
+extern template class nlohmann::basic_json<cupid::IndexedObject>;
+extern template class std::vector<cupid::Value>;
+extern template struct cupid::IndexedObject<
+    std::string, cupid::Value, cupid::Value::default_object_comparator_t,
+    std::allocator<std::pair<const std::string, cupid::Value>>>;
+extern template class nlohmann::detail::lexer<cupid::Value, cupid::ValueTextInput>;
+extern template class nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>;
+extern template bool
+nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>::sax_parse_internal(
+    nlohmann::detail::json_sax_dom_parser<cupid::Value>*);
+extern template bool
+nlohmann::detail::parser<cupid::Value, cupid::ValueTextInput>::sax_parse_internal(
+    nlohmann::detail::json_sax_dom_callback_parser<cupid::Value>*);
+extern template class nlohmann::detail::json_sax_dom_parser<cupid::Value>;
+extern template class nlohmann::detail::json_sax_dom_callback_parser<cupid::Value>;
+extern template class nlohmann::detail::serializer<cupid::Value>;

@@ -10,6 +10,7 @@
 #include "engine/screen_shell.h"
 #include "engine/widget_registry.h"
 #include "platform/dev_log.h"
+#include "platform/value.h"
 #include "temp_package.h"
 
 namespace cupid {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/value.h"
+#include "platform/value_fwd.h"
 
 namespace cupid {
 

@@ -35,11 +35,17 @@ long long clock_ns(clockid_t clock) {
   return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-void run_to_first_present(cupid::App& app, int fd) {
-  while (app.has_window() && app.presents() == 0) {
+// A frame the window shows at once: a few steps at most, in case it cannot show one yet.
+constexpr int FIRST_FRAME_STEPS = 3;
+
+void present_first_frame(cupid::App& app) {
+  for (int i = 0; i < FIRST_FRAME_STEPS && app.has_window() && app.presents() == 0; ++i) {
     app.pump_events();
     app.step(0);
   }
+}
+
+void answer_startup_probe(cupid::App& app, int fd) {
   const std::string line = std::to_string(clock_ns(CLOCK_MONOTONIC)) + " " +
                            std::to_string(clock_ns(CLOCK_PROCESS_CPUTIME_ID)) + " " +
                            std::to_string(app.last_presented().frame_w) + " " +
@@ -56,7 +62,8 @@ int main() {
   setup_default_font(package_root());
   const std::string user_dir = default_user_data_dir();
   Game game(config, user_dir);
-  AudioSystem audio;
+  // The device and the clips wait for the title's first frame (see below).
+  AudioSystem audio(SdlMixerBackend::Opening::later);
   register_ui_widgets();
   Preferences preferences(join_path(user_dir, Game::META_PATH));
 
@@ -71,10 +78,14 @@ int main() {
   Connection binding = bind_screens(shell, context);
   shell.set_fullscreen_at_start(preferences.values().fullscreen);
   shell.start(&app);
+  // The title shows before anything it does not need is opened; its music is heard from the
+  // next frame on.
+  present_first_frame(app);
   if (const int probe = startup_probe_fd(); probe >= 0) {
-    run_to_first_present(app, probe);
+    answer_startup_probe(app, probe);
     return 0;
   }
+  audio.open();
   app.run();
   preferences.remember_window_size(app.windowed_width(), app.windowed_height());
   return 0;

@@ -6,6 +6,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app.h"
@@ -58,18 +61,27 @@ void answer_startup_probe(cupid::App& app, int fd) {
 
 int main() {
   using namespace cupid;
-  GameConfig config;
-  setup_default_font(package_root());
+  // The content and the font configuration are read on a worker while SDL opens the window
+  // and its renderer, the longest wait of start-up; the run is made once both are done.
+  std::future<std::unique_ptr<GameConfig>> content = std::async(std::launch::async, [] {
+    load_font_configuration();
+    return std::make_unique<GameConfig>();
+  });
   const std::string user_dir = default_user_data_dir();
-  Game game(config, user_dir);
+  // Made before the app, so that they outlive the screens that use them.
+  std::unique_ptr<GameConfig> config;
+  std::optional<Game> game;
   // The device and the clips wait for the title's first frame (see below).
   AudioSystem audio(SdlMixerBackend::Opening::later);
   register_ui_widgets();
   Preferences preferences(join_path(user_dir, Game::META_PATH));
 
   App app;
+  config = content.get();
+  setup_default_font(package_root());
+  game.emplace(*config, user_dir);
   preferences.attach(&app, &audio.bgm, &audio.sfx);
-  AppContext context{config, game, &audio.bgm, &preferences};
+  AppContext context{*config, *game, &audio.bgm, &preferences};
   // Every write of the game replaces its file whole, between frames: quitting at any moment
   // leaves each file as it was or as it became, never half written.
   if (!App::is_mobile_or_web()) context.quit = [&app] { app.quit(); };

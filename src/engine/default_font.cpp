@@ -53,6 +53,8 @@ void attach_fallback(const std::string& base, const std::string& fallback) {
 
 const std::string& default_font_family() { return family_storage(); }
 
+void load_font_configuration() { FcInit(); }
+
 std::string register_font_file(const std::string& path) {
   if (!file_exists(path)) return {};
   const std::string family = family_of_file(path);

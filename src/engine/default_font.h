@@ -17,6 +17,10 @@ void setup_default_font(const std::string& package_root);
 // The same, asking `system_covers_chinese` instead of fontconfig (for tests).
 void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese);
 
+// Reads fontconfig's configuration and font caches, the slow part of the first text. Safe on
+// any thread: start-up runs it beside the window's opening.
+void load_font_configuration();
+
 // Whether fontconfig finds a face for the default family that draws Chinese text.
 bool system_font_covers_chinese();
 

@@ -1,11 +1,11 @@
 #include "audio/sdl_mixer_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <utility>
 
 #include "audio/decibels.h"
+#include "audio/mixer_library.h"
 #include "platform/files.h"
 
 namespace cupid {
@@ -34,19 +34,26 @@ void SdlMixerBackend::open_device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     started_audio_subsystem_ = true;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  open_ = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) == 0;
-  if (open_) Mix_AllocateChannels(0);
+  mix_ = mixer_library();
+  if (mix_ == nullptr) return;
+  mix_->Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  open_ = mix_->Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) == 0;
+  if (open_) mix_->Mix_AllocateChannels(0);
+}
+
+Mix_Chunk* SdlMixerBackend::load_wav(const std::string& path) const {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  return file != nullptr ? mix_->Mix_LoadWAV_RW(file, 1) : nullptr;
 }
 
 void SdlMixerBackend::catch_up(const Waiting& waiting) {
   if (!open_) return;
   // The ids handed out while waiting stay the same; a file that does not load stays silent.
   for (const auto& [id, path] : waiting.music) {
-    if (Mix_Music* music = Mix_LoadMUS(path.c_str())) music_[id] = music;
+    if (Mix_Music* music = mix_->Mix_LoadMUS(path.c_str())) music_[id] = music;
   }
   for (const auto& [id, path] : waiting.clips) {
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) clips_[id] = chunk;
+    if (Mix_Chunk* chunk = load_wav(path)) clips_[id] = chunk;
   }
   if (waiting.channels > 0) open_channels(waiting.channels);
   for (const auto& [channel, db] : waiting.channel_db) set_channel_volume_db(channel, db);
@@ -56,13 +63,13 @@ void SdlMixerBackend::catch_up(const Waiting& waiting) {
 
 SdlMixerBackend::~SdlMixerBackend() {
   if (open_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->Mix_HaltMusic();
+    mix_->Mix_HaltChannel(-1);
+    for (auto& [id, music] : music_) mix_->Mix_FreeMusic(music);
+    for (auto& [id, chunk] : clips_) mix_->Mix_FreeChunk(chunk);
+    mix_->Mix_CloseAudio();
   }
-  for (auto& [id, music] : music_) Mix_FreeMusic(music);
-  for (auto& [id, chunk] : clips_) Mix_FreeChunk(chunk);
-  if (open_) Mix_CloseAudio();
-  Mix_Quit();
+  if (mix_ != nullptr) mix_->Mix_Quit();
   if (started_audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -74,7 +81,7 @@ MusicId SdlMixerBackend::load_music(const std::string& path) {
     return MusicId{id};
   }
   if (!open_) return MusicId::none;
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  Mix_Music* music = mix_->Mix_LoadMUS(path.c_str());
   if (music == nullptr) return MusicId::none;
   const int id = next_id_++;
   music_[id] = music;
@@ -89,7 +96,7 @@ void SdlMixerBackend::free_music(MusicId music) {
   }
   const auto it = music_.find(static_cast<int>(music));
   if (it == music_.end()) return;
-  Mix_FreeMusic(it->second);
+  mix_->Mix_FreeMusic(it->second);
   music_.erase(it);
 }
 
@@ -101,12 +108,12 @@ void SdlMixerBackend::play_music_looped(MusicId music) {
   const auto it = music_.find(static_cast<int>(music));
   if (it == music_.end()) return;
   // -1 loops every format forever: wave files from first to last sample, streams by flag.
-  Mix_PlayMusic(it->second, -1);
+  mix_->Mix_PlayMusic(it->second, -1);
 }
 
 bool SdlMixerBackend::music_playing() const {
   if (!tried_) return waiting_.looping != 0;
-  return open_ && Mix_PlayingMusic() != 0;
+  return open_ && mix_->Mix_PlayingMusic() != 0;
 }
 
 void SdlMixerBackend::set_music_volume_db(double db) {
@@ -115,7 +122,7 @@ void SdlMixerBackend::set_music_volume_db(double db) {
     waiting_.music_db_set = true;
     return;
   }
-  if (open_) Mix_VolumeMusic(db_to_mixer_volume(db, MIX_MAX_VOLUME));
+  if (open_) mix_->Mix_VolumeMusic(db_to_mixer_volume(db, MIX_MAX_VOLUME));
 }
 
 ClipId SdlMixerBackend::load_clip(const std::string& path) {
@@ -126,7 +133,7 @@ ClipId SdlMixerBackend::load_clip(const std::string& path) {
     return ClipId{id};
   }
   if (!open_) return ClipId::none;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = load_wav(path);
   if (chunk == nullptr) return ClipId::none;
   const int id = next_id_++;
   clips_[id] = chunk;
@@ -140,7 +147,7 @@ void SdlMixerBackend::free_clip(ClipId clip) {
   }
   const auto it = clips_.find(static_cast<int>(clip));
   if (it == clips_.end()) return;
-  Mix_FreeChunk(it->second);
+  mix_->Mix_FreeChunk(it->second);
   clips_.erase(it);
 }
 
@@ -150,19 +157,19 @@ int SdlMixerBackend::open_channels(int count) {
     return count;
   }
   if (!open_) return 0;
-  channels_ = Mix_AllocateChannels(count);
+  channels_ = mix_->Mix_AllocateChannels(count);
   return channels_;
 }
 
 bool SdlMixerBackend::channel_playing(int channel) const {
-  return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
+  return open_ && channel >= 0 && channel < channels_ && mix_->Mix_Playing(channel) != 0;
 }
 
 void SdlMixerBackend::play_on_channel(int channel, ClipId clip) {
   const auto it = clips_.find(static_cast<int>(clip));
   if (it == clips_.end() || channel < 0 || channel >= channels_) return;
-  Mix_HaltChannel(channel);
-  Mix_PlayChannel(channel, it->second, 0);
+  mix_->Mix_HaltChannel(channel);
+  mix_->Mix_PlayChannelTimed(channel, it->second, 0, -1);
 }
 
 void SdlMixerBackend::set_channel_volume_db(int channel, double db) {
@@ -171,7 +178,7 @@ void SdlMixerBackend::set_channel_volume_db(int channel, double db) {
     return;
   }
   if (open_ && channel >= 0 && channel < channels_) {
-    Mix_Volume(channel, db_to_mixer_volume(db, MIX_MAX_VOLUME));
+    mix_->Mix_Volume(channel, db_to_mixer_volume(db, MIX_MAX_VOLUME));
   }
 }
 

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace cupid {
 
+struct MixerLibrary;
+
 // One per program: it opens and closes the audio device.
 class SdlMixerBackend final : public MixerBackend {
  public:
@@ -54,7 +56,10 @@ class SdlMixerBackend final : public MixerBackend {
   };
   void open_device();
   void catch_up(const Waiting& waiting);
+  Mix_Chunk* load_wav(const std::string& path) const;
 
+  // SDL_mixer, once open_device() loaded it.
+  const MixerLibrary* mix_ = nullptr;
   bool tried_ = false;
   bool open_ = false;
   bool started_audio_subsystem_ = false;

@@ -2,10 +2,14 @@
 // title), beside a floor program that opens the same window and presents one line of Chinese
 // set by Pango. Both run as fresh processes, taking turns, under SDL's offscreen driver and
 // under an X server (a private Xvfb with openbox, or the one named by --display). Prints the
-// medians of the wall time (launch to the first present returning) and of the process's CPU
-// time at that moment, and the game's ratio to the floor.
+// medians of the wall time (launch to the first present returning), of the process's CPU time
+// at that moment (all its threads) and of the presenting thread's alone, and the game's ratios
+// to the floor. On a loaded machine the wall time wavers most; the presenting thread's CPU
+// time is the steadiest measure of the work on the way to the first frame.
 //
-//   bench_startup [--runs N] [--display :N | --no-x11]
+//   bench_startup [--runs N] [--display :N | --no-x11] [--game PATH]
+//
+// --game times another build of the game (one with CUPID_STARTUP_PROBE), to compare two.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -94,6 +98,7 @@ std::optional<std::string> read_line(int fd, int timeout_ms) {
 struct Sample {
   double wall_ms = 0;
   double cpu_ms = 0;
+  double thread_ms = 0;
   int width = 0;
   int height = 0;
 };
@@ -116,14 +121,16 @@ std::optional<Sample> launch(const std::string& program, const std::vector<std::
     if (!line) kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
-  long long presented = 0, cpu = 0;
+  long long presented = 0, cpu = 0, thread = 0;
   Sample s;
-  if (!line || std::sscanf(line->c_str(), "%lld %lld %d %d", &presented, &cpu, &s.width, &s.height) != 4) {
+  if (!line ||
+      std::sscanf(line->c_str(), "%lld %lld %lld %d %d", &presented, &cpu, &thread, &s.width, &s.height) != 5) {
     std::fprintf(stderr, "bench_startup: %s gave no report\n", program.c_str());
     return std::nullopt;
   }
   s.wall_ms = (presented - start) / 1e6;
   s.cpu_ms = cpu / 1e6;
+  s.thread_ms = thread / 1e6;
   return s;
 }
 
@@ -135,38 +142,41 @@ double median(std::vector<double> v) {
 }
 
 struct Series {
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, thread;
   int width = 0, height = 0;
   void add(const Sample& s) {
     wall.push_back(s.wall_ms);
     cpu.push_back(s.cpu_ms);
+    thread.push_back(s.thread_ms);
     width = s.width;
     height = s.height;
   }
 };
 
 // The game and the floor in turns under one environment; false when either failed.
-bool compare(const std::string& title, const std::vector<std::string>& env, int runs) {
+bool compare(const std::string& title, const std::string& game_program, const std::vector<std::string>& env,
+             int runs) {
   // One launch each first: the first launch of the game writes its settings, and both fill
   // the file cache.
-  if (!launch(STARTUP_GAME, env) || !launch(STARTUP_FLOOR, env)) return false;
+  if (!launch(game_program, env) || !launch(STARTUP_FLOOR, env)) return false;
   Series game, floor;
   for (int i = 0; i < runs; ++i) {
-    const std::optional<Sample> g = launch(STARTUP_GAME, env);
+    const std::optional<Sample> g = launch(game_program, env);
     const std::optional<Sample> f = launch(STARTUP_FLOOR, env);
     if (!g || !f) return false;
     game.add(*g);
     floor.add(*f);
   }
   std::printf("\nstart-up to the first presented frame, %s (%d launches each, medians)\n", title.c_str(), runs);
-  std::printf("%-12s %10s %10s %12s\n", "program", "wall", "cpu", "frame");
+  std::printf("%-12s %10s %10s %12s %12s\n", "program", "wall", "cpu", "main thread", "frame");
   for (const auto& [name, series] : {std::pair<const char*, const Series&>{"floor", floor}, {"game", game}}) {
     char frame[32];
     std::snprintf(frame, sizeof frame, "%dx%d", series.width, series.height);
-    std::printf("%-12s %8.1fms %8.1fms %12s\n", name, median(series.wall), median(series.cpu), frame);
+    std::printf("%-12s %8.1fms %8.1fms %10.1fms %12s\n", name, median(series.wall), median(series.cpu),
+                median(series.thread), frame);
   }
-  std::printf("%-12s %10.2f %10.2f\n", "game/floor", median(game.wall) / median(floor.wall),
-              median(game.cpu) / median(floor.cpu));
+  std::printf("%-12s %10.2f %10.2f %12.2f\n", "game/floor", median(game.wall) / median(floor.wall),
+              median(game.cpu) / median(floor.cpu), median(game.thread) / median(floor.thread));
   if (game.width != floor.width || game.height != floor.height) {
     std::printf("(the two frames differ in size: the floor no longer opens the game's window)\n");
   }
@@ -219,6 +229,7 @@ class PrivateX {
 int main(int argc, char** argv) {
   int runs = DEFAULT_RUNS;
   std::string display;
+  std::string game = STARTUP_GAME;
   bool x11 = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -226,10 +237,12 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--display" && i + 1 < argc) {
       display = argv[++i];
+    } else if (arg == "--game" && i + 1 < argc) {
+      game = argv[++i];
     } else if (arg == "--no-x11") {
       x11 = false;
     } else {
-      std::fprintf(stderr, "usage: bench_startup [--runs N] [--display :N | --no-x11]\n");
+      std::fprintf(stderr, "usage: bench_startup [--runs N] [--display :N | --no-x11] [--game PATH]\n");
       return 2;
     }
   }
@@ -239,7 +252,7 @@ int main(int argc, char** argv) {
   if (mkdtemp(data_template.data()) == nullptr) return 1;
   const std::string data_dir = data_template;
 
-  bool ok = compare("offscreen",
+  bool ok = compare("offscreen", game,
                     child_environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"},
                                        {"XDG_DATA_HOME", data_dir}, {"CUPID_STARTUP_PROBE", std::to_string(PROBE_FD)}}),
                     runs);
@@ -252,7 +265,7 @@ int main(int argc, char** argv) {
     if (display.empty()) {
       std::printf("\n(no X server: Xvfb did not start; the X11 comparison is skipped)\n");
     } else {
-      ok = compare("X11 on " + display,
+      ok = compare("X11 on " + display, game,
                    child_environment({{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", display},
                                       {"XDG_DATA_HOME", data_dir},
                                       {"CUPID_STARTUP_PROBE", std::to_string(PROBE_FD)}}),

@@ -67,7 +67,8 @@ int main() {
 
   if (const char* probe = getenv("CUPID_STARTUP_PROBE"); probe != nullptr && *probe != '\0') {
     const std::string line = std::to_string(clock_ns(CLOCK_MONOTONIC)) + " " +
-                             std::to_string(clock_ns(CLOCK_PROCESS_CPUTIME_ID)) + " " + std::to_string(w) + " " +
+                             std::to_string(clock_ns(CLOCK_PROCESS_CPUTIME_ID)) + " " +
+                             std::to_string(clock_ns(CLOCK_THREAD_CPUTIME_ID)) + " " + std::to_string(w) + " " +
                              std::to_string(h) + "\n";
     if (write(atoi(probe), line.data(), line.size()) < 0) return 1;
   }

@@ -25,8 +25,8 @@
 namespace {
 
 // CUPID_STARTUP_PROBE=<fd>: the start-up benchmark's question. The program runs to its first
-// presented frame, writes "<monotonic ns> <process cpu ns> <frame width> <frame height>" to
-// that descriptor and ends; with CUPID_STARTUP_PNG=<file> it also keeps that frame as a PNG.
+// presented frame, writes "<monotonic ns> <process cpu ns> <this thread's cpu ns> <frame width>
+// <frame height>" to that descriptor and ends; with CUPID_STARTUP_PNG=<file> it also keeps that frame as a PNG.
 int startup_probe_fd() {
   const char* value = getenv("CUPID_STARTUP_PROBE");
   return value != nullptr && *value != '\0' ? atoi(value) : -1;
@@ -51,6 +51,7 @@ void present_first_frame(cupid::App& app) {
 void answer_startup_probe(cupid::App& app, int fd) {
   const std::string line = std::to_string(clock_ns(CLOCK_MONOTONIC)) + " " +
                            std::to_string(clock_ns(CLOCK_PROCESS_CPUTIME_ID)) + " " +
+                           std::to_string(clock_ns(CLOCK_THREAD_CPUTIME_ID)) + " " +
                            std::to_string(app.last_presented().frame_w) + " " +
                            std::to_string(app.last_presented().frame_h) + "\n";
   if (write(fd, line.data(), line.size()) < 0) _exit(1);
@@ -61,10 +62,10 @@ void answer_startup_probe(cupid::App& app, int fd) {
 
 int main() {
   using namespace cupid;
-  // The content and the font configuration are read on a worker while SDL opens the window
-  // and its renderer, the longest wait of start-up; the run is made once both are done.
+  // The content and the fonts are read on a worker while SDL opens the window and its
+  // renderer, the longest wait of start-up; the run is made once both are done.
   std::future<std::unique_ptr<GameConfig>> content = std::async(std::launch::async, [] {
-    load_font_configuration();
+    prepare_default_font(package_root());
     return std::make_unique<GameConfig>();
   });
   const std::string user_dir = default_user_data_dir();
@@ -78,7 +79,7 @@ int main() {
 
   App app;
   config = content.get();
-  setup_default_font(package_root());
+  use_default_font();
   game.emplace(*config, user_dir);
   preferences.attach(&app, &audio.bgm, &audio.sfx);
   AppContext context{*config, *game, &audio.bgm, &preferences};

@@ -16,10 +16,12 @@ inline constexpr const char* EMOJI_FONT_PATH = "assets/fonts/NotoEmoji.ttf";
 void setup_default_font(const std::string& package_root);
 // The same, asking `system_covers_chinese` instead of fontconfig (for tests).
 void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese);
-
-// Reads fontconfig's configuration and font caches, the slow part of the first text. Safe on
-// any thread: start-up runs it beside the window's opening.
-void load_font_configuration();
+// setup_default_font() in two halves, for start-up. prepare_default_font() does the slow part on
+// any thread, before any text: it reads fontconfig's configuration and caches, installs the
+// packaged faces and opens the default faces once. use_default_font() then tells the Pango of
+// the thread that shows text, before its first text there.
+void prepare_default_font(const std::string& package_root);
+void use_default_font();
 
 // Whether fontconfig finds a face for the default family that draws Chinese text.
 bool system_font_covers_chinese();

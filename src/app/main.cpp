@@ -13,6 +13,7 @@
 
 #include "engine/app.h"
 #include "engine/default_font.h"
+#include "engine/resources.h"
 #include "engine/screen_shell.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -62,10 +63,12 @@ void answer_startup_probe(cupid::App& app, int fd) {
 
 int main() {
   using namespace cupid;
-  // The content and the fonts are read on a worker while SDL opens the window and its
-  // renderer, the longest wait of start-up; the run is made once both are done.
+  // The content, the fonts and the title's images are read on a worker while SDL opens the
+  // window and its renderer, the longest wait of start-up; nothing else touches them before
+  // the join below, and the run is made after it.
   std::future<std::unique_ptr<GameConfig>> content = std::async(std::launch::async, [] {
     prepare_default_font(package_root());
+    Resources::shared().preload_layout_images(ScreenShell::START);
     return std::make_unique<GameConfig>();
   });
   const std::string user_dir = default_user_data_dir();

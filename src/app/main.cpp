@@ -6,10 +6,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <exception>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/app.h"
 #include "engine/default_font.h"
@@ -63,13 +65,22 @@ void answer_startup_probe(cupid::App& app, int fd) {
 
 int main() {
   using namespace cupid;
-  // The content, the fonts and the title's images are read on a worker while SDL opens the
-  // window and its renderer, the longest wait of start-up; nothing else touches them before
-  // the join below, and the run is made after it.
-  std::future<std::unique_ptr<GameConfig>> content = std::async(std::launch::async, [] {
-    prepare_default_font(package_root());
-    Resources::shared().preload_layout_images(ScreenShell::START);
-    return std::make_unique<GameConfig>();
+  // The fonts, the title's images and the content are read on a worker while SDL opens the
+  // window and its renderer, the longest wait of start-up; nothing else touches them until
+  // `content` is ready, and the run is made after that. The worker then opens the default
+  // faces, which nobody waits for.
+  std::promise<std::unique_ptr<GameConfig>> content_ready;
+  std::future<std::unique_ptr<GameConfig>> content = content_ready.get_future();
+  std::jthread worker([&content_ready] {
+    try {
+      prepare_default_font(package_root());
+      Resources::shared().preload_layout_images(ScreenShell::START);
+      content_ready.set_value(std::make_unique<GameConfig>());
+    } catch (...) {
+      content_ready.set_exception(std::current_exception());
+      return;
+    }
+    open_default_faces();
   });
   const std::string user_dir = default_user_data_dir();
   // Made before the app, so that they outlive the screens that use them.

@@ -80,8 +80,19 @@ bool install_default_font(const std::string& package_root, const std::function<b
 // Set by prepare_default_font() for use_default_font().
 bool prepared_font_set_changed = false;
 
-// Sets a line in the default family, regular and bold, through a Pango of its own: FreeType's
-// faces and the files' tables are made then, and Cairo shares them with every thread's Pango.
+}  // namespace
+
+const std::string& default_font_family() { return family_storage(); }
+
+void prepare_default_font(const std::string& package_root) {
+  FcInit();
+  prepared_font_set_changed = install_default_font(package_root, system_font_covers_chinese);
+}
+
+void use_default_font() {
+  if (std::exchange(prepared_font_set_changed, false)) refresh_pango();
+}
+
 void open_default_faces() {
   PangoFontMap* map = pango_cairo_font_map_new();
   PangoContext* context = pango_font_map_create_context(map);
@@ -99,19 +110,6 @@ void open_default_faces() {
   g_object_unref(layout);
   g_object_unref(context);
   g_object_unref(map);
-}
-}  // namespace
-
-const std::string& default_font_family() { return family_storage(); }
-
-void prepare_default_font(const std::string& package_root) {
-  FcInit();
-  prepared_font_set_changed = install_default_font(package_root, system_font_covers_chinese);
-  open_default_faces();
-}
-
-void use_default_font() {
-  if (std::exchange(prepared_font_set_changed, false)) refresh_pango();
 }
 
 std::string register_font_file(const std::string& path) {

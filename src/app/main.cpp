@@ -1,7 +1,4 @@
 // The game: the four program-wide objects, made once here and handed to the screens.
-#include "audio/audio_system.h"
-#include "core/game.h"
-#include "core/game_config.h"
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,6 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "audio/audio_system.h"
+#include "core/game.h"
+#include "core/game_config.h"
 #include "engine/app.h"
 #include "engine/default_font.h"
 #include "engine/resources.h"
@@ -29,7 +29,8 @@ namespace {
 
 // CUPID_STARTUP_PROBE=<fd>: the start-up benchmark's question. The program runs to its first
 // presented frame, writes "<monotonic ns> <process cpu ns> <this thread's cpu ns> <frame width>
-// <frame height>" to that descriptor and ends; with CUPID_STARTUP_PNG=<file> it also keeps that frame as a PNG.
+// <frame height>" to that descriptor and ends; with CUPID_STARTUP_PNG=<file> it also keeps
+// that frame as a PNG.
 int startup_probe_fd() {
   const char* value = getenv("CUPID_STARTUP_PROBE");
   return value != nullptr && *value != '\0' ? atoi(value) : -1;
@@ -68,7 +69,7 @@ int main() {
   // The fonts, the title's images and the content are read on a worker while SDL opens the
   // window and its renderer, the longest wait of start-up; nothing else touches them until
   // `content` is ready, and the run is made after that. The worker then opens the default
-  // faces, which nobody waits for.
+  // faces, which nobody waits for (it is joined when main ends).
   std::promise<std::unique_ptr<GameConfig>> content_ready;
   std::future<std::unique_ptr<GameConfig>> content = content_ready.get_future();
   std::jthread worker([&content_ready] {

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <mutex>
 #include <utility>
 
 #include "platform/dev_log.h"
@@ -16,6 +17,10 @@ constexpr const char* MISSING_FONT = "未找到中文字体，将使用系统回
 // One family, not a list: fontconfig's own fallback finds emoji. A Pango family list that
 // names the emoji face makes it take digits and spaces as well.
 constexpr const char* SYSTEM_FAMILY = "Noto Sans CJK SC";
+
+// Held while the program's font set changes, and by open_default_faces() while it reads the
+// set from another thread.
+std::mutex font_set_mutex;
 
 std::string& family_storage() {
   static std::string family = SYSTEM_FAMILY;
@@ -86,6 +91,7 @@ const std::string& default_font_family() { return family_storage(); }
 
 void prepare_default_font(const std::string& package_root) {
   FcInit();
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
   prepared_font_set_changed = install_default_font(package_root, system_font_covers_chinese);
 }
 
@@ -94,6 +100,7 @@ void use_default_font() {
 }
 
 void open_default_faces() {
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
   PangoFontMap* map = pango_cairo_font_map_new();
   PangoContext* context = pango_font_map_create_context(map);
   PangoLayout* layout = pango_layout_new(context);
@@ -113,6 +120,7 @@ void open_default_faces() {
 }
 
 std::string register_font_file(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
   const std::string family = add_font_file(path);
   // Pango keeps its own view of the fonts; tell it the set grew.
   if (!family.empty()) refresh_pango();
@@ -146,6 +154,7 @@ void setup_default_font(const std::string& package_root) {
 }
 
 void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese) {
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
   if (install_default_font(package_root, system_covers_chinese)) refresh_pango();
 }
 

@@ -156,8 +156,8 @@ struct Series {
 // The game and the floor in turns under one environment; false when either failed.
 bool compare(const std::string& title, const std::string& game_program, const std::vector<std::string>& env,
              int runs) {
-  // One launch each first: the first launch of the game writes its settings, and both fill
-  // the file cache.
+  // One launch each first: the game's first launch opens its first-run panel and marks it
+  // seen, so the timed ones show the title as players see it every day; both fill the file cache.
   if (!launch(game_program, env) || !launch(STARTUP_FLOOR, env)) return false;
   Series game, floor;
   for (int i = 0; i < runs; ++i) {

@@ -1,9 +1,21 @@
 // The game: the four program-wide objects, made once here and handed to the screens.
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <exception>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "audio/audio_system.h"
 #include "core/game.h"
 #include "core/game_config.h"
 #include "engine/app.h"
 #include "engine/default_font.h"
+#include "engine/resources.h"
 #include "engine/screen_shell.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -13,19 +25,79 @@
 #include "ui/screen_binding.h"
 #include "ui/ui_widgets.h"
 
+namespace {
+
+// CUPID_STARTUP_PROBE=<fd>: the start-up benchmark's question. The program runs to its first
+// presented frame, writes "<monotonic ns> <process cpu ns> <this thread's cpu ns> <frame width>
+// <frame height>" to that descriptor and ends; with CUPID_STARTUP_PNG=<file> it also keeps
+// that frame as a PNG.
+int startup_probe_fd() {
+  const char* value = getenv("CUPID_STARTUP_PROBE");
+  return value != nullptr && *value != '\0' ? atoi(value) : -1;
+}
+
+long long clock_ns(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// A frame the window shows at once: a few steps at most, in case it cannot show one yet.
+constexpr int FIRST_FRAME_STEPS = 3;
+
+void present_first_frame(cupid::App& app) {
+  for (int i = 0; i < FIRST_FRAME_STEPS && app.has_window() && app.presents() == 0; ++i) {
+    app.pump_events();
+    app.step(0);
+  }
+}
+
+void answer_startup_probe(cupid::App& app, int fd) {
+  const std::string line = std::to_string(clock_ns(CLOCK_MONOTONIC)) + " " +
+                           std::to_string(clock_ns(CLOCK_PROCESS_CPUTIME_ID)) + " " +
+                           std::to_string(clock_ns(CLOCK_THREAD_CPUTIME_ID)) + " " +
+                           std::to_string(app.last_presented().frame_w) + " " +
+                           std::to_string(app.last_presented().frame_h) + "\n";
+  if (write(fd, line.data(), line.size()) < 0) _exit(1);
+  if (const char* png = getenv("CUPID_STARTUP_PNG"); png != nullptr && *png != '\0') app.compositor().write_png(png);
+}
+
+}  // namespace
+
 int main() {
   using namespace cupid;
-  GameConfig config;
-  setup_default_font(package_root());
+  // The fonts, the title's images and the content are read on a worker while SDL opens the
+  // window and its renderer, the longest wait of start-up; nothing else touches them until
+  // `content` is ready, and the run is made after that. The worker then opens the default
+  // faces, which nobody waits for (it is joined when main ends).
+  std::promise<std::unique_ptr<GameConfig>> content_ready;
+  std::future<std::unique_ptr<GameConfig>> content = content_ready.get_future();
+  std::jthread worker([&content_ready] {
+    try {
+      prepare_default_font(package_root());
+      Resources::shared().preload_layout_images(ScreenShell::START);
+      content_ready.set_value(std::make_unique<GameConfig>());
+    } catch (...) {
+      content_ready.set_exception(std::current_exception());
+      return;
+    }
+    open_default_faces();
+  });
   const std::string user_dir = default_user_data_dir();
-  Game game(config, user_dir);
-  AudioSystem audio;
+  // Made before the app, so that they outlive the screens that use them.
+  std::unique_ptr<GameConfig> config;
+  std::optional<Game> game;
+  // The device and the clips wait for the title's first frame (see below).
+  AudioSystem audio(SdlMixerBackend::Opening::later);
   register_ui_widgets();
   Preferences preferences(join_path(user_dir, Game::META_PATH));
 
   App app;
+  config = content.get();
+  use_default_font();
+  game.emplace(*config, user_dir);
   preferences.attach(&app, &audio.bgm, &audio.sfx);
-  AppContext context{config, game, &audio.bgm, &preferences};
+  AppContext context{*config, *game, &audio.bgm, &preferences};
   // Every write of the game replaces its file whole, between frames: quitting at any moment
   // leaves each file as it was or as it became, never half written.
   if (!App::is_mobile_or_web()) context.quit = [&app] { app.quit(); };
@@ -34,6 +106,14 @@ int main() {
   Connection binding = bind_screens(shell, context);
   shell.set_fullscreen_at_start(preferences.values().fullscreen);
   shell.start(&app);
+  // The title shows before anything it does not need is opened; its music is heard from the
+  // next frame on.
+  present_first_frame(app);
+  if (const int probe = startup_probe_fd(); probe >= 0) {
+    answer_startup_probe(app, probe);
+    return 0;
+  }
+  audio.open();
   app.run();
   preferences.remember_window_size(app.windowed_width(), app.windowed_height());
   return 0;

@@ -2,6 +2,6 @@
 
 namespace cupid {
 
-AudioSystem::AudioSystem() : bgm(mixer_), sfx(mixer_) {}
+AudioSystem::AudioSystem(SdlMixerBackend::Opening opening) : mixer_(opening), bgm(mixer_), sfx(mixer_) {}
 
 }  // namespace cupid

@@ -9,7 +9,12 @@ namespace cupid {
 
 class AudioSystem {
  public:
-  AudioSystem();
+  // With `later` the device opens and the clips load on open(); the music and the clips may
+  // be asked for before, and are heard from then on.
+  explicit AudioSystem(SdlMixerBackend::Opening opening = SdlMixerBackend::Opening::now);
+
+  // Opens the device (once) if it waited for this.
+  void open() { mixer_.open(); }
 
   // Advances the music's fades; call once per frame.
   void update(double dt) { bgm.update(dt); }

@@ -4,6 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <mutex>
+#include <utility>
+
 #include "platform/dev_log.h"
 #include "platform/files.h"
 
@@ -14,6 +17,10 @@ constexpr const char* MISSING_FONT = "未找到中文字体，将使用系统回
 // One family, not a list: fontconfig's own fallback finds emoji. A Pango family list that
 // names the emoji face makes it take digits and spaces as well.
 constexpr const char* SYSTEM_FAMILY = "Noto Sans CJK SC";
+
+// Held while the program's font set changes, and by open_default_faces() while it reads the
+// set from another thread.
+std::mutex font_set_mutex;
 
 std::string& family_storage() {
   static std::string family = SYSTEM_FAMILY;
@@ -39,6 +46,15 @@ void refresh_pango() {
   if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
 }
 
+// Makes a font file usable by fontconfig; its family, or empty when it does not load.
+std::string add_font_file(const std::string& path) {
+  if (!file_exists(path)) return {};
+  const std::string family = family_of_file(path);
+  if (family.empty()) return {};
+  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) return {};
+  return family;
+}
+
 // Puts the fallback right after the base face in fontconfig's fallback order for that face.
 void attach_fallback(const std::string& base, const std::string& fallback) {
   const std::string rule =
@@ -47,19 +63,67 @@ void attach_fallback(const std::string& base, const std::string& fallback) {
       "<edit name=\"family\" mode=\"append\" binding=\"strong\"><string>" + fallback + "</string></edit>"
       "</match></fontconfig>";
   FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.c_str()), FcFalse);
-  refresh_pango();
 }
+
+// The fontconfig half of setup_default_font(), which touches no Pango; whether the font set
+// changed (Pango must then hear of it).
+bool install_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese) {
+  const std::string base_path = join_path(package_root, BASE_FONT_PATH);
+  if (!file_exists(base_path)) {
+    // The system's face is the same design; only a machine without any Chinese face is worth a word.
+    if (!system_covers_chinese()) devlog::warning(MISSING_FONT);
+    return false;
+  }
+  const std::string base = add_font_file(base_path);
+  if (base.empty()) return false;
+  const std::string emoji = add_font_file(join_path(package_root, EMOJI_FONT_PATH));
+  if (!emoji.empty()) attach_fallback(base, emoji);
+  family_storage() = base;
+  return true;
+}
+
+// Set by prepare_default_font() for use_default_font().
+bool prepared_font_set_changed = false;
+
 }  // namespace
 
 const std::string& default_font_family() { return family_storage(); }
 
+void prepare_default_font(const std::string& package_root) {
+  FcInit();
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
+  prepared_font_set_changed = install_default_font(package_root, system_font_covers_chinese);
+}
+
+void use_default_font() {
+  if (std::exchange(prepared_font_set_changed, false)) refresh_pango();
+}
+
+void open_default_faces() {
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
+  PangoFontMap* map = pango_cairo_font_map_new();
+  PangoContext* context = pango_font_map_create_context(map);
+  PangoLayout* layout = pango_layout_new(context);
+  pango_layout_set_text(layout, "实习丘比特", -1);
+  for (PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, default_font_family().c_str());
+    pango_font_description_set_weight(font, weight);
+    pango_font_description_set_absolute_size(font, DEFAULT_FONT_SIZE * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_get_extents(layout, nullptr, nullptr);
+    pango_font_description_free(font);
+  }
+  g_object_unref(layout);
+  g_object_unref(context);
+  g_object_unref(map);
+}
+
 std::string register_font_file(const std::string& path) {
-  if (!file_exists(path)) return {};
-  const std::string family = family_of_file(path);
-  if (family.empty()) return {};
-  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) return {};
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
+  const std::string family = add_font_file(path);
   // Pango keeps its own view of the fonts; tell it the set grew.
-  refresh_pango();
+  if (!family.empty()) refresh_pango();
   return family;
 }
 
@@ -90,17 +154,8 @@ void setup_default_font(const std::string& package_root) {
 }
 
 void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese) {
-  const std::string base_path = join_path(package_root, BASE_FONT_PATH);
-  if (!file_exists(base_path)) {
-    // The system's face is the same design; only a machine without any Chinese face is worth a word.
-    if (!system_covers_chinese()) devlog::warning(MISSING_FONT);
-    return;
-  }
-  const std::string base = register_font_file(base_path);
-  if (base.empty()) return;
-  const std::string emoji = register_font_file(join_path(package_root, EMOJI_FONT_PATH));
-  if (!emoji.empty()) attach_fallback(base, emoji);
-  family_storage() = base;
+  const std::lock_guard<std::mutex> lock(font_set_mutex);
+  if (install_default_font(package_root, system_covers_chinese)) refresh_pango();
 }
 
 }  // namespace cupid

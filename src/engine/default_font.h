@@ -16,6 +16,17 @@ inline constexpr const char* EMOJI_FONT_PATH = "assets/fonts/NotoEmoji.ttf";
 void setup_default_font(const std::string& package_root);
 // The same, asking `system_covers_chinese` instead of fontconfig (for tests).
 void setup_default_font(const std::string& package_root, const std::function<bool()>& system_covers_chinese);
+// setup_default_font() in two halves, for start-up. prepare_default_font() does the slow part on
+// any thread, before any text: it reads fontconfig's configuration and caches and installs the
+// packaged faces. use_default_font() then tells the Pango of the thread that shows text,
+// before its first text there.
+void prepare_default_font(const std::string& package_root);
+void use_default_font();
+// Sets a line in the default family, regular and bold, through a Pango of its own; on any
+// thread, after prepare_default_font(). FreeType's faces are made then, and Cairo shares them
+// with every thread's Pango: a first text elsewhere finds them ready, or waits no longer than
+// it would have to make them itself.
+void open_default_faces();
 
 // Whether fontconfig finds a face for the default family that draws Chinese text.
 bool system_font_covers_chinese();

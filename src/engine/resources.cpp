@@ -2,8 +2,29 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/value.h"
 
 namespace cupid {
+
+namespace {
+
+bool names_image(std::string_view text) {
+  for (std::string_view ext : {".png", ".jpg", ".jpeg", ".webp"}) {
+    if (text.ends_with(ext)) return true;
+  }
+  return false;
+}
+
+void collect_images(const Value& v, std::vector<std::string>& out) {
+  if (v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    if (names_image(text)) out.push_back(text);
+  } else if (v.is_object() || v.is_array()) {
+    for (const Value& item : v) collect_images(item, out);
+  }
+}
+
+}  // namespace
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
@@ -41,6 +62,16 @@ std::vector<std::string> Resources::list(std::string_view dir) const {
     for (const DirEntry& e : *entries) names.push_back(e.name);
   }
   return names;
+}
+
+void Resources::preload_layout_images(std::string_view layout_path) {
+  const std::optional<std::string> text = read_text(layout_path);
+  if (!text) return;
+  const std::optional<Value> layout = parse_value(*text);
+  if (!layout) return;
+  std::vector<std::string> paths;
+  collect_images(*layout, paths);
+  for (const std::string& path : paths) image(path);
 }
 
 std::shared_ptr<Image> Resources::image(std::string_view path) {

@@ -32,6 +32,10 @@ class Resources {
   std::vector<std::string> list(std::string_view dir) const;
   // The decoded image, or nullptr; at most one decode per path for the program's life.
   std::shared_ptr<Image> image(std::string_view path);
+  // Decodes every image a layout file names (any text in it ending in .png, .jpg, .jpeg or
+  // .webp), so that building the layout finds them decoded. Start-up runs it for the first
+  // screen on a worker, while nothing else uses these resources.
+  void preload_layout_images(std::string_view layout_path);
   // How many decodes were attempted (a cache that works keeps this low).
   int decode_count() const { return decodes_; }
 

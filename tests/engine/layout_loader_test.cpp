@@ -142,5 +142,27 @@ TEST(Resources, ImagesLoadOnceMissesAreRememberedAndPathsStayInside) {
   EXPECT_FALSE(res.exists("assets/../../x"));
 }
 
+// Start-up decodes the first screen's images ahead: building the layout must then find every
+// one of them, under the path the layout names, and decode nothing more.
+TEST(Resources, PreloadedLayoutImagesAreTheOnesTheLayoutUses) {
+  testing::TempPackage package;
+  auto blank = Image::blank(4, 3);
+  for (const char* name : {"badge.png", "button.png"}) {
+    cairo_surface_write_to_png(blank->surface(), (package.root() + "/" + name).c_str());
+  }
+  package.write("scenes/Title.json", R"({"type": "Widget", "name": "Title", "children": [
+      {"type": "ImageRect", "name": "Badge", "image": "res://badge.png"},
+      {"type": "Button", "name": "Go", "text": "开始.png", "style_normal": {"texture": "button.png"}}]})");
+  Resources& res = Resources::shared();
+  const int before = res.decode_count();
+  res.preload_layout_images("scenes/Title.json");
+  const int decoded = res.decode_count();
+  EXPECT_EQ(decoded - before, 2);  // the label's text only looks like a file name
+  ASSERT_NE(LayoutLoader().load("scenes/Title.json"), nullptr);
+  EXPECT_EQ(res.decode_count(), decoded);
+  res.preload_layout_images("scenes/Missing.json");  // nothing to read: nothing happens
+  EXPECT_EQ(res.decode_count(), decoded);
+}
+
 }  // namespace
 }  // namespace cupid

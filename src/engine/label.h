@@ -84,7 +84,7 @@ class Label : public Widget {
 
  protected:
   Vec2 content_minimum_size() const override;
-  bool draws() const override { return !plain_.empty(); }
+  bool draws() const override { return !plain_.empty() && visible_chars_ != 0; }
   void paint(Painter& painter) const override { draw_text(painter, color_); }
   void on_resized() override;
   void on_pixel_scale_changed() override { sync_pixel_scale(); }

@@ -108,7 +108,11 @@ TEST(LabelPainting, AfterEveryChangeItPaintsWhatAFreshLabelPaints) {
       {"centred", [](Settings& s) { s.align = HAlign::center; }},
       {"line spacing", [](Settings& s) { s.spacing = 7; }},
       {"sharper window", [](Settings& s) { s.scale = 1.75; }},
-      {"sharper window, emoji", [](Settings& s) { s.scale = 1.75; }, [](Settings& s) { s.text = "丘比特😊来了❤"; }},
+      {"sharper window, colour emoji", [](Settings& s) { s.scale = 1.75; },
+       [](Settings& s) {
+         s.text = "丘比特⚙️来了😊";
+         s.font_size = 26;
+       }},
       {"small window (text kept legible)", [](Settings& s) { s.scale = 0.4; }},
       {"markup", [](Settings& s) { s.text = "你也可以[color=#D46585]亲自下场[/color]，但[b]记得[/b]抽身。"; }},
   };

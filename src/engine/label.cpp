@@ -350,9 +350,8 @@ PangoLayout* Label::painting_layout(cairo_t* cr, double width) const {
     paint_layout_ = pango_layout_new(ctx);
     g_object_unref(ctx);
   }
-  // Glyphs are placed on the pixels of the context's scale: a new scale lays the text out
-  // again (by the context's serial). Pango treats every matrix it is given as new, so it is
-  // given only a scale that differs.
+  // The context follows the scale it paints at, as Pango wants. Pango takes every matrix it
+  // is given as a change and lays the text out again, so it is given only a scale that differs.
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   const std::array<double, 4> linear{m.xx, m.yx, m.xy, m.yy};

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/default_font.h"
@@ -48,12 +49,14 @@ Label::Label(std::string text) : Label() { set_text(std::move(text)); }
 
 Label::~Label() {
   if (layout_) g_object_unref(layout_);
+  if (paint_layout_) g_object_unref(paint_layout_);
 }
 
 Markup Label::parse(const std::string& text) const { return {text, {}}; }
 
 void Label::changed() {
   layout_width_ = -2;
+  ++look_serial_;
   queue_layout();
   queue_repaint();
 }
@@ -141,12 +144,8 @@ bool Label::sync_pixel_scale() {
 
 int Label::character_count() const { return utf8_length(plain_); }
 
-void Label::configure(PangoLayout* layout, double width, int visible) const {
-  std::string shown = plain_;
-  if (visible >= 0 && visible < character_count()) {
-    const char* end = g_utf8_offset_to_pointer(plain_.c_str(), visible);
-    shown = plain_.substr(0, static_cast<size_t>(end - plain_.c_str()));
-  }
+void Label::configure(PangoLayout* layout, double width) const {
+  const std::string& shown = plain_;
   pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));
 
   PangoFontDescription* desc = pango_font_description_from_string(
@@ -214,7 +213,7 @@ PangoLayout* Label::measuring_layout(double width) const {
     unbroken_.clear();
     layout_width_ = width;
     layout_floor_ = floor;
-    configure(layout_, width, -1);
+    configure(layout_, width);
     if (wrap_ == Wrap::word && width > 0) keep_last_lines_together();
   }
   return layout_;
@@ -266,14 +265,14 @@ void Label::keep_last_lines_together() const {
   // when the text still fits in as many lines plus none (a long Latin word could not).
   const int lines_before = pango_layout_get_line_count(layout_);
   unbroken_ = std::move(lone);
-  configure(layout_, layout_width_, -1);
+  configure(layout_, layout_width_);
   PangoRectangle logical;
   pango_layout_get_extents(layout_, nullptr, &logical);
   // Nor when another line is left alone instead (Pango may move the break elsewhere).
   if (pango_layout_get_line_count(layout_) > lines_before || logical.width > layout_width_ * PANGO_SCALE ||
       has_lone_line(layout_)) {
     unbroken_.clear();
-    configure(layout_, layout_width_, -1);
+    configure(layout_, layout_width_);
   }
 }
 
@@ -338,24 +337,104 @@ Rect Label::text_ink_rect() const {
           double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
 }
 
+PangoLayout* Label::painting_layout(cairo_t* cr, double width) const {
+  if (!paint_layout_) {
+    // A context of its own: it takes the scale of whatever it paints into, and fonts are
+    // shared through the font map anyway.
+    PangoContext* ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
+    paint_layout_ = pango_layout_new(ctx);
+    g_object_unref(ctx);
+  }
+  // The context follows the scale it paints at, as Pango wants. Pango takes every matrix it
+  // is given as a change and lays the text out again, so it is given only a scale that differs.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const std::array<double, 4> linear{m.xx, m.yx, m.xy, m.yy};
+  if (paint_builds_ == 0 || linear != paint_matrix_) {
+    paint_matrix_ = linear;
+    pango_cairo_update_context(cr, pango_layout_get_context(paint_layout_));
+  }
+  const double floor = min_font_size();
+  if (paint_serial_ != look_serial_ || paint_width_ != width || paint_floor_ != floor || paint_unbroken_ != unbroken_ ||
+      paint_builds_ == 0) {
+    paint_serial_ = look_serial_;
+    paint_width_ = width;
+    paint_floor_ = floor;
+    paint_unbroken_ = unbroken_;
+    ++paint_builds_;
+    configure(paint_layout_, width);
+  }
+  return paint_layout_;
+}
+
+void Label::clip_to_typed(cairo_t* cr, PangoLayout* layout, Vec2 origin) const {
+  const int end = static_cast<int>(g_utf8_offset_to_pointer(plain_.c_str(), visible_chars_) - plain_.c_str());
+  // Edges on whole frame pixels, so a pixel is either the finished text's or empty.
+  const auto snap_x = [cr](double x) {
+    double y = 0;
+    cairo_user_to_device(cr, &x, &y);
+    x = std::round(x);
+    cairo_device_to_user(cr, &x, &y);
+    return x;
+  };
+  const auto snap_y = [cr](double y) {
+    double x = 0;
+    cairo_user_to_device(cr, &x, &y);
+    y = std::round(y);
+    cairo_device_to_user(cr, &x, &y);
+    return y;
+  };
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  // Every line above the one being typed shows whole; that line shows up to the leading edge
+  // of the first character not yet typed.
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  double typed_bottom = y1;
+  do {
+    const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    const double top = snap_y(origin.y + double(logical.y) / PANGO_SCALE);
+    const double bottom = snap_y(origin.y + double(logical.y + logical.height) / PANGO_SCALE);
+    if (line->start_index + line->length <= end) {
+      typed_bottom = bottom;
+      continue;
+    }
+    if (line->start_index < end) {
+      PangoRectangle pos;
+      pango_layout_index_to_pos(layout, end, &pos);
+      const double x = snap_x(origin.x + double(std::min(pos.x, pos.x + pos.width)) / PANGO_SCALE);
+      typed_bottom = std::max(typed_bottom, top);
+      cairo_rectangle(cr, x1, typed_bottom, x - x1, bottom - typed_bottom);
+    }
+    break;
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  cairo_rectangle(cr, x1, y1, x2 - x1, typed_bottom - y1);
+  cairo_clip(cr);
+}
+
 void Label::draw_text(Painter& painter, const Color& color) const {
   cairo_t* cr = painter.cairo();
   const double width = wrap_ == Wrap::word ? size().x : -1;
   const Vec2 full = measure(width);
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  cairo_font_options_t* opts = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout), opts);
-  cairo_font_options_destroy(opts);
-  configure(layout, width, visible_chars_);
-  pango_layout_context_changed(layout);
-
+  PangoLayout* layout = painting_layout(cr, width);
   const Vec2 origin = text_origin(full);
+  const bool typing = visible_chars_ >= 0 && visible_chars_ < character_count();
+  if (typing) {
+    if (visible_chars_ == 0) return;
+    cairo_save(cr);
+    clip_to_typed(cr, layout, origin);
+  }
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
   cairo_move_to(cr, origin.x, origin.y);
   pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
+  if (typing) cairo_restore(cr);
 }
 
 bool Label::set_property(std::string_view key, const Value& v, PropertyReader& in) {

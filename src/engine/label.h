@@ -1,6 +1,7 @@
 #pragma once
 // A text: size, weight, colour, alignment, wrapping (Chinese line breaking through Pango),
 // extra line spacing and a count of visible characters for typing effects.
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/widget.h"
 
 typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
 
 namespace cupid {
 
@@ -72,14 +74,17 @@ class Label : public Widget {
   Rect text_ink_rect() const;
 
   // Paints the text in a colour at the label's current size (for widgets that draw a label
-  // of their own, such as a button's caption).
+  // of their own, such as a button's caption). While typing, the characters not yet shown are
+  // left out where they stand, so each one appears in its final place.
   void draw_text(Painter& painter, const Color& color) const;
+  // Times the painted layout was built (it is kept while text, font, width and scale stay).
+  int paint_layout_builds() const { return paint_builds_; }
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
 
  protected:
   Vec2 content_minimum_size() const override;
-  bool draws() const override { return !plain_.empty(); }
+  bool draws() const override { return !plain_.empty() && visible_chars_ != 0; }
   void paint(Painter& painter) const override { draw_text(painter, color_); }
   void on_resized() override;
   void on_pixel_scale_changed() override { sync_pixel_scale(); }
@@ -89,8 +94,13 @@ class Label : public Widget {
  private:
   void changed();
   // Fills a layout with the text, spans, font and wrapping at the given width.
-  void configure(PangoLayout* layout, double width, int visible) const;
+  void configure(PangoLayout* layout, double width) const;
   PangoLayout* measuring_layout(double width) const;
+  // The layout painted into that Cairo context at that width, built again only when what it
+  // shows changed; it follows the context's scale.
+  PangoLayout* painting_layout(cairo_t* cr, double width) const;
+  // Clips to the first `visible` characters of the painted layout drawn from `origin`.
+  void clip_to_typed(cairo_t* cr, PangoLayout* layout, Vec2 origin) const;
   // After wrapping at the measuring width: keeps a paragraph's lone last character together
   // with the one before it, so two characters go down together.
   void keep_last_lines_together() const;
@@ -115,6 +125,16 @@ class Label : public Widget {
   mutable std::vector<std::pair<int, int>> unbroken_;
   // The smallest size the measuring layout was made with (follows the pixel scale).
   mutable double layout_floor_ = -1;
+  // Bumped whenever the text or its look changes.
+  unsigned look_serial_ = 0;
+  // The layout paint uses, and what it was made from.
+  mutable PangoLayout* paint_layout_ = nullptr;
+  mutable unsigned paint_serial_ = 0;
+  mutable double paint_width_ = -2;
+  mutable double paint_floor_ = -1;
+  mutable std::vector<std::pair<int, int>> paint_unbroken_;
+  mutable std::array<double, 4> paint_matrix_{};
+  mutable int paint_builds_ = 0;
   const Widget* scale_host_ = nullptr;
 };
 

@@ -27,8 +27,9 @@ LayoutLoader::LayoutLoader(Resources& resources, const WidgetRegistry& registry)
 
 std::unique_ptr<Widget> LayoutLoader::load(std::string_view path) {
   const std::string p(path);
-  auto text = resources_.read_text(path);
-  if (!text) {
+  // Parsed once per path: every event tag and hand card is built from the same tree.
+  const Resources::Json& file = resources_.json(path);
+  if (!file.found) {
     devlog::error(fill("layout %s: cannot be read", {p}));
     return nullptr;
   }
@@ -36,16 +37,21 @@ std::unique_ptr<Widget> LayoutLoader::load(std::string_view path) {
     devlog::error(fill("layout %s: includes itself", {p}));
     return nullptr;
   }
+  // Held while building: a layout that instances others may make the cache grow.
+  const std::shared_ptr<const Value> parsed = file.value;
   open_.push_back(p);
-  auto root = load_text(*text, p);
+  auto root = build_root(parsed.get(), p);
   open_.pop_back();
   return root;
 }
 
 std::unique_ptr<Widget> LayoutLoader::load_text(std::string_view text, std::string_view label) {
-  const std::string name(label);
-  auto parsed = parse_value(text);
-  if (!parsed) {
+  const std::optional<Value> parsed = parse_value(text);
+  return build_root(parsed ? &*parsed : nullptr, std::string(label));
+}
+
+std::unique_ptr<Widget> LayoutLoader::build_root(const Value* parsed, const std::string& name) {
+  if (parsed == nullptr) {
     devlog::error(fill("layout %s: not valid JSON", {name}));
     return nullptr;
   }

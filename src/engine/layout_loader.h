@@ -23,12 +23,15 @@ class LayoutLoader {
   LayoutLoader(Resources& resources, const WidgetRegistry& registry);
 
   // The tree of a packaged layout, or nullptr when the file is missing, is not JSON or has no
-  // root node (each reported).
+  // root node (each reported). The file is read and parsed once per path (through the
+  // resources); every call builds a new tree of its own.
   std::unique_ptr<Widget> load(std::string_view path);
   // The same for layout text that did not come from the package (developer tools).
   std::unique_ptr<Widget> load_text(std::string_view text, std::string_view label);
 
  private:
+  // The tree of a parsed layout (nullptr: not JSON), named after its file.
+  std::unique_ptr<Widget> build_root(const Value* parsed, const std::string& name);
   std::unique_ptr<Widget> build(const Value& node, PropertyReader& reader, int depth);
   std::unique_ptr<Widget> instance(const Value& node, PropertyReader& reader, int depth);
   void apply(Widget& w, const Value& node, PropertyReader& reader, int depth);

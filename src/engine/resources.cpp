@@ -35,17 +35,29 @@ Resources& Resources::shared() {
 
 void Resources::set_root(std::string root) {
   root_ = std::move(root);
+  exists_.clear();
   images_.clear();
+  json_.clear();
+}
+
+std::string_view Resources::bare(std::string_view path) {
+  if (path.starts_with("res://")) path.remove_prefix(6);
+  return path;
 }
 
 std::optional<std::string> Resources::resolve(std::string_view path) const {
-  if (path.starts_with("res://")) path.remove_prefix(6);
-  return resolve_inside(root_, path);
+  return resolve_inside(root_, bare(path));
 }
 
 bool Resources::exists(std::string_view path) const {
+  path = bare(path);
+  auto it = exists_.find(path);
+  if (it != exists_.end()) return it->second;
   auto full = resolve(path);
-  return full && file_exists(*full);
+  ++lookups_;
+  const bool found = full && file_exists(*full);
+  exists_.emplace(std::string(path), found);
+  return found;
 }
 
 std::optional<std::string> Resources::read_text(std::string_view path) const {
@@ -65,9 +77,8 @@ std::vector<std::string> Resources::list(std::string_view dir) const {
 }
 
 void Resources::preload_layout_images(std::string_view layout_path) {
-  const std::optional<std::string> text = read_text(layout_path);
-  if (!text) return;
-  const std::optional<Value> layout = parse_value(*text);
+  // Parsed through the cache, so building the layout afterwards reads nothing again.
+  const std::shared_ptr<const Value> layout = json(layout_path).value;
   if (!layout) return;
   std::vector<std::string> paths;
   collect_images(*layout, paths);
@@ -75,16 +86,29 @@ void Resources::preload_layout_images(std::string_view layout_path) {
 }
 
 std::shared_ptr<Image> Resources::image(std::string_view path) {
-  if (path.starts_with("res://")) path.remove_prefix(6);
+  path = bare(path);
   auto it = images_.find(path);
   if (it != images_.end()) return it->second;
   std::shared_ptr<Image> img;
-  if (auto full = resolve(path); full && file_exists(*full)) {
+  if (exists(path)) {
     ++decodes_;
-    img = Image::load(*full);
+    img = Image::load(*resolve(path));
   }
   images_.emplace(std::string(path), img);
   return img;
+}
+
+const Resources::Json& Resources::json(std::string_view path) {
+  path = bare(path);
+  auto it = json_.find(path);
+  if (it != json_.end()) return it->second;
+  Json entry;
+  ++json_reads_;
+  if (auto text = read_text(path)) {
+    entry.found = true;
+    if (auto parsed = parse_value(*text)) entry.value = std::make_shared<const Value>(std::move(*parsed));
+  }
+  return json_.emplace(std::string(path), std::move(entry)).first->second;
 }
 
 }  // namespace cupid

@@ -1,6 +1,7 @@
 #pragma once
-// Packaged files (config, scenes, assets) by their package-relative path. Images are decoded
-// once and kept; a path found missing is remembered so it costs one existence check.
+// Packaged files (config, scenes, assets) by their package-relative path. Packaged files do not
+// change while the program runs, so what was found out about a path is kept: whether it
+// exists, its decoded image, its parsed JSON. A missing path costs one existence check.
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "platform/value.h"
 
 namespace cupid {
 
@@ -20,12 +22,13 @@ class Resources {
   static Resources& shared();
 
   const std::string& root() const { return root_; }
-  // Points at another package and forgets every cached file.
+  // Points at another package and forgets everything known about the old one.
   void set_root(std::string root);
 
   // The absolute path of a package path ("res://" prefix allowed); nullopt when the path
   // would leave the package.
   std::optional<std::string> resolve(std::string_view path) const;
+  // Whether the package has that file; looked up on disk once per path.
   bool exists(std::string_view path) const;
   std::optional<std::string> read_text(std::string_view path) const;
   // The names in a packaged directory, sorted; empty when there is none.
@@ -39,10 +42,29 @@ class Resources {
   // How many decodes were attempted (a cache that works keeps this low).
   int decode_count() const { return decodes_; }
 
+  // A packaged JSON file, read and parsed at most once per path.
+  struct Json {
+    bool found = false;
+    // nullptr when the file is missing or is not JSON.
+    std::shared_ptr<const Value> value;
+  };
+  const Json& json(std::string_view path);
+  // How many files were read for json() (a cache that works keeps this low).
+  int json_reads() const { return json_reads_; }
+  // How many existence checks reached the disk.
+  int disk_lookups() const { return lookups_; }
+
  private:
+  // The path without its "res://" prefix.
+  static std::string_view bare(std::string_view path);
+
   std::string root_;
+  mutable std::map<std::string, bool, std::less<>> exists_;
   std::map<std::string, std::shared_ptr<Image>, std::less<>> images_;
+  std::map<std::string, Json, std::less<>> json_;
   int decodes_ = 0;
+  int json_reads_ = 0;
+  mutable int lookups_ = 0;
 };
 
 }  // namespace cupid

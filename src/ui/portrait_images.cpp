@@ -12,9 +12,8 @@ std::shared_ptr<Image> PortraitImages::load_tex(std::string_view path) {
 
 std::shared_ptr<Image> PortraitImages::load_tex(std::string_view path, Resources& resources) {
   if (path.empty()) return nullptr;
-  // The engine's cache remembers a missing path for good; asking it only about files that
-  // exist keeps a missing portrait an existence check, as the portraits want.
-  if (!resources.exists(path)) return nullptr;
+  // The engine's cache remembers a missing path as it remembers a picture: the package does
+  // not change while the program runs.
   return resources.image(path);
 }
 

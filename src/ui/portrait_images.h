@@ -18,8 +18,8 @@ class PortraitImages {
   PortraitImages() = delete;
 
   // The picture at that package path, decoded at most once; nullptr for an empty path or a
-  // path the package does not have. A missing path is not remembered: it costs one
-  // existence check per request, and a picture added later is found.
+  // path the package does not have. A missing path is remembered too: it costs one
+  // existence check for the program's life.
   static std::shared_ptr<Image> load_tex(std::string_view path);
   static std::shared_ptr<Image> load_tex(std::string_view path, Resources& resources);
 

@@ -125,6 +125,18 @@ void SetupScreen::next_tip() {
   fade->opacity(*label, 0, 0.25).callback([label, text] { label->set_text(text); }).opacity(*label, 1, 0.25);
 }
 
+void SetupScreen::hold_tips_while(Widget& cover) {
+  auto* timer = find<Timer>("TipTimer");
+  if (timer == nullptr || cover.tree() == nullptr) return;
+  const bool running = timer->is_running();
+  timer->stop();
+  if (!running) return;
+  const std::weak_ptr<void> alive = timer->lifetime();
+  links_.push_back(cover.tree_exiting.connect([timer, alive] {
+    if (!alive.expired()) timer->start();
+  }));
+}
+
 void SetupScreen::confirm() {
   if (context_ == nullptr) return;
   Sfx::splay("match");

@@ -34,6 +34,10 @@ class SetupScreen : public Screen {
   void choose_gender(const std::string& gender);
   void step_look(int delta);
   void next_tip();
+  // The tip stays as it is while `cover` (the opening fading out over this screen) is in the
+  // tree, and turns a whole period after it left: the first tip gets its full time in view,
+  // and nothing changes unseen beneath the skit.
+  void hold_tips_while(Widget& cover);
   void confirm();
 
   const std::string& gender() const { return gender_; }

@@ -12,6 +12,7 @@
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/settings_overlay.h"
 #include "ui/overlays/skit_overlay.h"
+#include "ui/setup_screen.h"
 
 namespace cupid {
 
@@ -116,6 +117,7 @@ void StartScreen::start_new_run() {
     if (alive.expired() || setup_shown_) return;
     show_setup_once();
     shell->raise_child(*skit);  // the skit fades out above the new setup screen
+    if (auto* setup = dynamic_cast<SetupScreen*>(shell->current_screen())) setup->hold_tips_while(*skit);
   }));
   links_.push_back(skit->closed.connect([this, alive] {
     if (!alive.expired() && !setup_shown_) show_setup_once();

@@ -85,8 +85,45 @@ TEST(LayoutFiles, MissingNameIsReportedWithTheLayoutAndTheName) {
   EXPECT_TRUE(log.contains("no widget named OkBtn/Deeper"));
 }
 
-TEST(LayoutFiles, UntrustedFilesAreReportedAndNeverCrash) {
+TEST(LayoutFiles, EachFileIsParsedOnceAndEveryLoadBuildsATreeOfItsOwn) {
   testing::TempPackage package;
+  package.write("scenes/ui_parts/chip.json", R"({
+    "type": "Panel", "name": "Chip", "min_size": [40, 20],
+    "children": [{"type": "Label", "name": "Title", "text": "原文"}]})");
+  package.write("scenes/Row.json", R"({
+    "type": "HBox", "name": "Row",
+    "children": [
+      {"instance": "scenes/ui_parts/chip.json", "name": "Left", "visible": false, "min_size": [90, 30]},
+      {"instance": "scenes/ui_parts/chip.json", "name": "Right"}
+    ]})");
+  Resources& res = Resources::shared();
+  const int reads = res.json_reads();
+  LayoutLoader loader;
+  std::unique_ptr<Widget> a = loader.load("scenes/Row.json");
+  std::unique_ptr<Widget> b = LayoutLoader().load("scenes/Row.json");
+  // An instance's overrides go to its copy, never into what the next load builds from.
+  std::unique_ptr<Widget> chip = loader.load("scenes/ui_parts/chip.json");
+  ASSERT_TRUE(a && b && chip);
+  EXPECT_EQ(res.json_reads(), reads + 2);  // Row.json and chip.json, once each
+  EXPECT_EQ(chip->name(), "Chip");
+  EXPECT_TRUE(chip->visible());
+  EXPECT_EQ(chip->custom_minimum_size(), (Vec2{40, 20}));
+  EXPECT_EQ(chip->layout_path(), "scenes/ui_parts/chip.json");
+
+  // Changing one tree leaves the others as the file describes them.
+  a->find<Label>("Title")->set_text("改过");
+  a->find("Right")->add_child(std::make_unique<Label>("多一个"));
+  a->find("Left")->show();
+  EXPECT_NE(a->find("Left"), b->find("Left"));
+  EXPECT_EQ(b->find<Label>("Title")->text(), "原文");
+  EXPECT_EQ(b->find("Right")->child_count(), 1);
+  EXPECT_FALSE(b->find("Left")->visible());
+  EXPECT_EQ(b->find("Left")->custom_minimum_size(), (Vec2{90, 30}));
+  a.reset();
+  EXPECT_EQ(b->find<Label>("Title")->text(), "原文");
+}
+
+TEST(LayoutFiles, UntrustedFilesAreReportedAndNeverCrash) {
   struct Case {
     std::string text;
     bool builds;
@@ -109,6 +146,8 @@ TEST(LayoutFiles, UntrustedFilesAreReportedAndNeverCrash) {
       {R"({"type": "Button", "name": "X", "text": 42})", true, "text: expected a text"},
   };
   for (const Case& c : cases) {
+    // A package of its own for each case: a packaged file is read once per package.
+    testing::TempPackage package;
     package.write("scenes/Self.json", c.text);
     devlog::Capture log;
     auto w = LayoutLoader().load("scenes/Self.json");
@@ -162,6 +201,25 @@ TEST(Resources, PreloadedLayoutImagesAreTheOnesTheLayoutUses) {
   EXPECT_EQ(res.decode_count(), decoded);
   res.preload_layout_images("scenes/Missing.json");  // nothing to read: nothing happens
   EXPECT_EQ(res.decode_count(), decoded);
+}
+
+TEST(Resources, AMissingFileIsLookedUpOnDiskOnce) {
+  testing::TempPackage package;
+  Resources res(package.root());
+  package.write("scenes/there.json", "{}");
+  const int before = res.disk_lookups();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(res.exists("assets/portraits/nobody.png"));
+    EXPECT_EQ(res.image("res://assets/portraits/nobody.png"), nullptr);
+    EXPECT_TRUE(res.exists("scenes/there.json"));
+    EXPECT_FALSE(res.json("scenes/gone.json").found);
+  }
+  EXPECT_EQ(res.disk_lookups(), before + 2);
+  EXPECT_EQ(res.json_reads(), 1);
+  // Another package is another set of files.
+  res.set_root(package.root() + "/scenes");
+  EXPECT_TRUE(res.exists("there.json"));
+  EXPECT_FALSE(res.exists("scenes/there.json"));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(Look, HairTurnsGreyAtFifty) {
 
 // --- Loading pictures ---
 
-TEST(PortraitImages, LoadsEachPathOnceAndNeverAMissingOne) {
+TEST(PortraitImages, LoadsEachPathOnceAndLooksAMissingOneUpOnce) {
   Package pkg;
   pkg.picture("assets/portraits/NPC_f_1.png");
   Resources& res = Resources::shared();
@@ -101,12 +101,15 @@ TEST(PortraitImages, LoadsEachPathOnceAndNeverAMissingOne) {
   EXPECT_EQ(PortraitImages::load_tex("assets/portraits/NPC_f_1.png"), first);
   EXPECT_EQ(res.decode_count(), before + 1);
 
-  // A missing path is looked up again on the next request: a picture added later is found.
-  EXPECT_EQ(PortraitImages::load_tex("assets/portraits/NPC_f_9.png"), nullptr);
-  EXPECT_EQ(PortraitImages::load_tex("assets/portraits/NPC_f_9.png"), nullptr);
+  // A missing path costs one look on disk, however often portraits ask for it (every person
+  // without a picture of their own asks on every card).
+  const int lookups = res.disk_lookups();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(PortraitImages::load_tex("assets/portraits/NPC_f_9.png"), nullptr);
+    EXPECT_EQ(PortraitImages::person_image("c9"), nullptr);
+  }
+  EXPECT_EQ(res.disk_lookups(), lookups + 2);
   EXPECT_EQ(res.decode_count(), before + 1);
-  pkg.picture("assets/portraits/NPC_f_9.png");
-  EXPECT_NE(PortraitImages::load_tex("assets/portraits/NPC_f_9.png"), nullptr);
 
   // Paths cannot leave the package.
   EXPECT_EQ(PortraitImages::load_tex("../outside.png"), nullptr);

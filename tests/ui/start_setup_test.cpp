@@ -9,6 +9,7 @@
 #include "engine/compositor.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
+#include "engine/timer.h"
 #include "engine/screen_shell.h"
 #include "platform/dev_log.h"
 #include "platform/files.h"
@@ -152,6 +153,40 @@ TEST_F(Screens, APressOnTheBackgroundStartsTheOpeningAndLeadsToSetup) {
   skit->about_to_close.emit();
   frames();
   EXPECT_NE(dynamic_cast<SetupScreen*>(shell->current_screen()), nullptr);
+}
+
+TEST_F(Screens, BeneathTheOpeningsFadeTheSetupTipWaitsAndNothingIsComposed) {
+  game->mark_gameinfo_seen();
+  ASSERT_NE(start(), nullptr);
+  tree.dispatch(testing::press_at({400, 400}));
+  tree.dispatch(testing::release_at({400, 400}));
+  frames();
+  auto* skit = first_child_of<SkitOverlay>(*shell);
+  ASSERT_NE(skit, nullptr);
+  skit->tap();  // no lines here: the opening fades out over the new setup screen
+  auto* setup = dynamic_cast<SetupScreen*>(shell->current_screen());
+  ASSERT_NE(setup, nullptr);
+  const std::string first_tip = setup->find<Label>("TipLabel")->text();
+  const double period = setup->find<Timer>("TipTimer")->wait_time();
+  Compositor compositor;
+  compositor.set_frame(1624, 750, 1, {});
+  for (int i = 0; i < 600 && first_child_of<SkitOverlay>(*shell) != nullptr; ++i) frames(1);
+  ASSERT_EQ(first_child_of<SkitOverlay>(*shell), nullptr);
+
+  // From the moment the skit is gone the first tip gets a whole period, and the waiting
+  // screen composes (so presents) nothing.
+  frames(2);
+  compositor.render(tree);
+  int composed = 0;
+  for (double t = 2 * 0.016; t < period - 0.1; t += 0.016) {
+    tree.step(0.016);
+    composed += !compositor.render(tree).empty();
+  }
+  EXPECT_EQ(composed, 0);
+  EXPECT_EQ(setup->tip_index(), 0);
+  EXPECT_EQ(setup->find<Label>("TipLabel")->text(), first_tip);
+  frames(15);
+  EXPECT_EQ(setup->tip_index(), 1);
 }
 
 TEST_F(Screens, AButtonPressNeverStartsARun) {

@@ -185,6 +185,8 @@ void SkitOverlay::next_line() {
   Label* label = row.text;
   const double width = row.text_width;
   row_widget->set_opacity(0);
+  // Nothing of the text is painted while the row is measured unseen: typing starts from none.
+  label->set_visible_characters(0);
   column->add_child(std::move(row.widget));
   pacing_ = true;
   label->set_custom_minimum_size({width, 0});

@@ -50,10 +50,10 @@ const Value& dict_of(const Value& dict, std::string_view key);
 
 }  // namespace cupid
 
-// The library is all templates: left alone, every file that touches a Value compiles its own
-// copy of the tree, the parser and the printer, and that was most of the build's time. They
-// are compiled once, in value_instances.cpp, and only declared everywhere else. Member
-// templates (typed getters, constructors from other types) still compile where they are used.
+// The library is all templates: left alone, every file that touches a Value compiles and emits
+// its own copy of the tree's operations, the parser and the printer. They are emitted once, in
+// value_instances.cpp; elsewhere the compiler may still inline the small ones but emits none.
+// Member templates (typed getters, constructors from other types) compile where they are used.
 namespace cupid {
 // How the parser reads text: literals and string views come as a range of chars.
 using ValueTextInput = nlohmann::detail::iterator_input_adapter<const char*>;

@@ -35,20 +35,36 @@ class Compositor {
   cairo_surface_t* frame() const { return frame_; }
   bool write_png(const std::string& path) const;
 
-  // Work done by the last render() and in total: widget repaints and compositions.
+  // Work done by the last render() and in total: widget repaints and compositions, and the
+  // cached pictures drawn into the frame.
   int last_paints() const { return last_paints_; }
   int last_composes() const { return last_composes_; }
+  int last_draws() const { return last_draws_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
   // Forces a full repaint and composition on the next render (tests and benchmarks).
   void invalidate_all();
   // Forces a composition of the whole frame from the caches as they are (window exposed).
   void invalidate_frame() { full_damage_ = true; }
+  // Whether what opaque layers hide is left out of the composition (on unless a test or a
+  // benchmark compares).
+  void set_occlusion(bool on) { occlusion_ = on; }
 
  private:
   struct Walk;
+  struct Pass;
+  // A widget that covers these frame pixels opaquely.
+  struct Occluder {
+    const Widget* widget;
+    Rect pixels;
+  };
   void update(Widget& w, const Walk& parent);
-  void compose(cairo_t* cr, Widget& w, const Walk& parent);
+  // The frame pixels a widget's composed picture covers opaquely (none for most).
+  Rect opaque_pixels(const Widget& w, const PaintCache& cache, const Transform& to_frame) const;
+  // One damage rectangle, from the topmost opaque layer that covers it (or black) up.
+  void compose_area(cairo_t* cr, Widget& root, const Transform& top, const Rect& area);
+  void compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass, size_t depth);
+  void draw_cache(cairo_t* cr, const Widget& w, const PaintCache& cache, const Transform& to_frame);
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
   // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
   bool fills_directly(const Widget& w, const Transform& to_frame, double wanted_scale) const;
@@ -67,8 +83,12 @@ class Compositor {
   bool full_damage_ = true;
   unsigned generation_ = 0;
   std::vector<Rect> damage_;
+  // In painting order, as the last update found them.
+  std::vector<Occluder> occluders_;
+  bool occlusion_ = true;
   int last_paints_ = 0;
   int last_composes_ = 0;
+  int last_draws_ = 0;
   long total_paints_ = 0;
   long total_composes_ = 0;
 };

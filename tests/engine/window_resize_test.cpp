@@ -102,7 +102,9 @@ TEST_P(WindowResize, EveryChangePresentsTheWholeFrameAtTheHitTestFit) {
       EXPECT_EQ(shown.frame_h, shown.output_h);
       EXPECT_EQ(shown.viewport_w, shown.output_w);
       EXPECT_EQ(shown.viewport_h, shown.output_h);
-      if (app.presents_rectangles()) EXPECT_EQ(pixels_unlike_frame(app), 0);
+      if (app.presents_rectangles()) {
+        EXPECT_EQ(pixels_unlike_frame(app), 0);
+      }
     }
     const CanvasFit expected = *fit_canvas(c.w, c.h);
     EXPECT_EQ(app.fit().canvas, expected.canvas);

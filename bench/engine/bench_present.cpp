@@ -1,6 +1,6 @@
 // What a frame costs to put on the window: one small change and a whole frame, composed and
 // presented, beside the same frames composed without a window. The difference is the
-// presentation. The window system and renderer come from the environment
+// presentation. And a full-screen dim fading in over the backdrop, composed. The window system and renderer come from the environment
 // (SDL_VIDEODRIVER=offscreen or x11, SDL_RENDER_DRIVER=software or opengl); offscreen is
 // the default.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,8 @@ struct Stage {
   App app;
   ColorRect* badge = nullptr;
   bool flip = false;
+  ColorRect* dim = nullptr;
+  double fade = 0;
 
   explicit Stage(bool window) : app(AppOptions{.window = window, .width = 1920, .height = 1080}) {
     app.follow_window_size(true);
@@ -34,6 +36,15 @@ struct Stage {
   void small_change() {
     flip = !flip;
     badge->set_color(flip ? Color::rgb(0.4, 0.4, 0.9) : Color::rgb(0.9, 0.4, 0.4));
+    frame();
+  }
+  void dim_fades() {
+    if (!dim) {
+      dim = &app.tree().root().add<ColorRect>(Color{0.12, 0.08, 0.14, 0.84});
+      dim->set_full_rect();
+    }
+    fade = fade >= 0.95 ? 0.05 : fade + 0.05;
+    dim->set_opacity(fade);
     frame();
   }
   void whole_frame() {
@@ -61,6 +72,12 @@ void BM_WholeFrame(benchmark::State& state) {
   state.SetLabel(stage.app.has_window() ? "presented" : "composed only");
 }
 BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(1)->UseRealTime();
+
+void BM_DimFading(benchmark::State& state) {
+  Stage stage(false);
+  for (auto _ : state) stage.dim_fades();
+}
+BENCHMARK(BM_DimFading)->UseRealTime();
 
 }  // namespace
 }  // namespace cupid

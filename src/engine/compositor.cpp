@@ -83,6 +83,7 @@ Compositor::Compositor() = default;
 
 Compositor::~Compositor() {
   if (frame_) cairo_surface_destroy(frame_);
+  if (faded_pixel_) cairo_surface_destroy(faded_pixel_);
 }
 
 void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
@@ -105,19 +106,23 @@ void Compositor::add_damage(const Rect& r) {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Rect d = pixel_aligned(r).intersected(frame_rect);
   if (d.empty()) return;
-  for (Rect& existing : damage_) {
-    if (existing.intersects(d)) {
-      existing = existing.united(d);
-      return;
+  // Grown over every rectangle it meets, so the rectangles stay apart and no pixel is
+  // composed twice.
+  for (size_t i = 0; i < damage_.size();) {
+    if (damage_[i].intersects(d)) {
+      d = d.united(damage_[i]);
+      damage_.erase(damage_.begin() + long(i));
+      i = 0;
+    } else {
+      ++i;
     }
   }
   if (damage_.size() < MAX_DAMAGE_RECTS) {
     damage_.push_back(d);
     return;
   }
-  for (size_t i = 1; i < damage_.size(); ++i) damage_[0] = damage_[0].united(damage_[i]);
-  damage_.resize(1);
-  damage_[0] = damage_[0].united(d);
+  for (const Rect& e : damage_) d = d.united(e);
+  damage_.assign(1, d);
 }
 
 double Compositor::raster_scale_for(const Rect& extent, double wanted) const {
@@ -232,14 +237,30 @@ void Compositor::update(Widget& w, const Walk& parent) {
 
 void Compositor::compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels) {
   // The cached pixel repeated over the rectangle: the same colour, blended the same way.
+  cairo_surface_t* colour = cache.surface;
+  if (cache.alpha < 1) {
+    // Faded, the pixel is faded first, on its own, exactly as the wide fill would fade it
+    // (onto nothing, a pixel over nothing is itself): the fill is then a plain solid one,
+    // several times quicker than a masked one, and lays down the same pixels.
+    if (!faded_pixel_) faded_pixel_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* one = cairo_create(faded_pixel_);
+    cairo_set_operator(one, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(one);
+    cairo_set_operator(one, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(one, cache.surface, 0, 0);
+    cairo_paint_with_alpha(one, cache.alpha);
+    cairo_destroy(one);
+    cairo_surface_flush(faded_pixel_);
+    colour = faded_pixel_;
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, pixels.x, pixels.y, pixels.w, pixels.h);
   cairo_clip(cr);
-  cairo_set_source_surface(cr, cache.surface, pixels.x, pixels.y);
+  cairo_set_source_surface(cr, colour, pixels.x, pixels.y);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint_with_alpha(cr, cache.alpha);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 

@@ -68,7 +68,7 @@ class Compositor {
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
   // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
   bool fills_directly(const Widget& w, const Transform& to_frame, double wanted_scale) const;
-  static void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);
+  void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);
   // The scale a widget's surface is painted at: the frame's, more when it is shown enlarged,
   // less when it would be too large to cache.
   double wanted_raster_scale(const Transform& to_frame) const;
@@ -76,6 +76,8 @@ class Compositor {
   void add_damage(const Rect& r);
 
   cairo_surface_t* frame_ = nullptr;
+  // One pixel of a faded solid colour, reused for every faded solid rectangle.
+  cairo_surface_t* faded_pixel_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   double scale_ = 1;

@@ -244,13 +244,16 @@ TEST(Compositor, SolidRectanglesAreFilledDirectlyWithTheSamePixels) {
     for (Widget* w : direct.solids) {  // one pixel of colour each, not a surface of the screen
       EXPECT_EQ(cairo_image_surface_get_width(w->paint_cache().surface), 1);
     }
-    // Faded further, only part of the frame composed again: still the same.
-    for (DimmedScene* s : {&direct, &cached}) {
-      s->dim->set_opacity(0.3);
-      s->tree.update_layout();
-      s->compositor.render(s->tree);
+    // Faded further (eighths are where rounding a fade differs most), only part of the frame
+    // composed again: still the same.
+    for (double opacity : {0.3, 0.125, 0.5, 0.875, 0.01, 0.999, 0.0}) {
+      for (DimmedScene* s : {&direct, &cached}) {
+        s->dim->set_opacity(opacity);
+        s->tree.update_layout();
+        s->compositor.render(s->tree);
+      }
+      EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale << ", opacity " << opacity;
     }
-    EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale;
   }
 }
 

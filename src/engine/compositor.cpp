@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#define CUPID_OWN_PAGES 1
+#endif
+
 #include "engine/paint_cache.h"
 #include "engine/painter.h"
 #include "engine/scene_tree.h"
@@ -27,6 +32,48 @@ bool is_plain(const Transform& t, double scale) {
 }
 
 bool is_whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// A cleared picture to paint a widget into. Large ones get pages of their own, handed back to
+// the system the moment the picture is freed: the allocator would keep them in its heap, and
+// freeing hidden panels would not make the program any smaller.
+cairo_surface_t* create_picture(int w, int h) {
+#ifdef CUPID_OWN_PAGES
+  constexpr size_t OWN_PAGES_FROM = 256 * 1024;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  const size_t bytes = stride > 0 ? size_t(stride) * size_t(h) : 0;
+  if (bytes >= OWN_PAGES_FROM) {
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED) {
+      cairo_surface_t* s =
+          cairo_image_surface_create_for_data(static_cast<unsigned char*>(pages), CAIRO_FORMAT_ARGB32, w, h, stride);
+      struct Pages {
+        void* at;
+        size_t bytes;
+      };
+      static cairo_user_data_key_t key;
+      auto* owned = new Pages{pages, bytes};
+      const auto release = [](void* p) {
+        auto* o = static_cast<Pages*>(p);
+        munmap(o->at, o->bytes);
+        delete o;
+      };
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+          cairo_surface_set_user_data(s, &key, owned, release) == CAIRO_STATUS_SUCCESS) {
+        // The pages are zero already, but Cairo paints a surface it knows to be clear in
+        // its own ways: it is told, so the picture comes out the same as in a surface of its own.
+        cairo_t* cr = cairo_create(s);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return s;
+      }
+      cairo_surface_destroy(s);
+      release(owned);
+    }
+  }
+#endif
+  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+}
 
 // The whole pixels inside a rectangle of the frame.
 Rect inner_pixels(const Rect& r) {
@@ -164,7 +211,7 @@ void Compositor::repaint(Widget& w, const Color& tint, double wanted, bool solid
   // A solid rectangle keeps one pixel painted the same way, instead of megabytes of it.
   const int pw = solid ? 1 : int(std::ceil(extent.w * rs)), ph = solid ? 1 : int(std::ceil(extent.h * rs));
   if (pw <= 0 || ph <= 0) return;
-  cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cache.surface = create_picture(pw, ph);
   cache.surface_scale = rs;
   cairo_t* cr = cairo_create(cache.surface);
   cairo_scale(cr, rs, rs);
@@ -213,8 +260,9 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const Rect covered = opaque_pixels(w, *cache, here.transform).intersected(parent.open_pixels);
       if (!covered.empty()) occluders_.push_back({&w, covered});
     }
-    if (!shown && cache->surface) {
-      // A hidden panel keeps no picture: painted again when it comes back.
+    cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
+    if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
+      // A panel hidden for a while keeps no picture: painted again when it comes back.
       cairo_surface_destroy(cache->surface);
       cache->surface = nullptr;
       cache->painted_version = 0;

@@ -18,6 +18,10 @@ class Widget;
 
 class Compositor {
  public:
+  // Compositions a hidden widget keeps its picture for (about a second of animation), so what
+  // blinks off and on is not painted again each time; then the picture is freed.
+  static constexpr int KEEP_HIDDEN_FOR = 60;
+
   Compositor();
   ~Compositor();
   Compositor(const Compositor&) = delete;

@@ -383,7 +383,7 @@ TEST(Compositor, OcclusionLeavesEveryFrameAsComposedWithoutIt) {
   }
 }
 
-TEST(Compositor, HiddenWidgetsKeepNoPictureAndGetItBackWhenShown) {
+TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown) {
   Scene s;
   Panel& panel = s.tree.root().add<Panel>();
   panel.set_style(BoxStyle::flat(Color::rgb(0.2, 0.6, 0.9), 12));
@@ -398,11 +398,21 @@ TEST(Compositor, HiddenWidgetsKeepNoPictureAndGetItBackWhenShown) {
     return out;
   }();
   ASSERT_NE(panel.paint_cache().surface, nullptr);
+  // Blinking off and on: nothing painted again.
   panel.hide();
   s.frame();
+  EXPECT_EQ(pixel(s.compositor, 250, 190), 0xffffffffu);
+  panel.show();
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+  // Hidden for longer while the rest of the screen goes on changing: the pictures go.
+  panel.hide();
+  for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
+    s.box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
+    s.frame();
+  }
   EXPECT_EQ(panel.paint_cache().surface, nullptr);
   EXPECT_EQ(caption.paint_cache().surface, nullptr) << "nor does anything inside it";
-  EXPECT_EQ(pixel(s.compositor, 250, 190), 0xffffffffu);
   panel.show();
   s.frame();
   EXPECT_EQ(s.compositor.last_paints(), 2);

@@ -1,7 +1,7 @@
 // bench_frames: plays three days of a run through the real screens, headless, at 1920x1080
 // and 2560x1440, presenting through SDL's software renderer, and prints per scene the CPU
-// time of every frame that did any work, and how many frames were presented while the
-// screen waited for the player.
+// time of every frame that did any work, how many frames were presented while the screen
+// waited for the player, and the resident memory as the days went by.
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/mman.h>
-#define CUPID_OWN_PAGES 1
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 #include "engine/paint_cache.h"
@@ -16,6 +15,8 @@
 namespace cupid {
 
 namespace {
+// Freed pictures worth handing back to the system at once.
+constexpr size_t TRIM_AFTER_BYTES = 1 << 20;
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
@@ -32,48 +33,6 @@ bool is_plain(const Transform& t, double scale) {
 }
 
 bool is_whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
-
-// A cleared picture to paint a widget into. Large ones get pages of their own, handed back to
-// the system the moment the picture is freed: the allocator would keep them in its heap, and
-// freeing hidden panels would not make the program any smaller.
-cairo_surface_t* create_picture(int w, int h) {
-#ifdef CUPID_OWN_PAGES
-  constexpr size_t OWN_PAGES_FROM = 256 * 1024;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-  const size_t bytes = stride > 0 ? size_t(stride) * size_t(h) : 0;
-  if (bytes >= OWN_PAGES_FROM) {
-    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages != MAP_FAILED) {
-      cairo_surface_t* s =
-          cairo_image_surface_create_for_data(static_cast<unsigned char*>(pages), CAIRO_FORMAT_ARGB32, w, h, stride);
-      struct Pages {
-        void* at;
-        size_t bytes;
-      };
-      static cairo_user_data_key_t key;
-      auto* owned = new Pages{pages, bytes};
-      const auto release = [](void* p) {
-        auto* o = static_cast<Pages*>(p);
-        munmap(o->at, o->bytes);
-        delete o;
-      };
-      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-          cairo_surface_set_user_data(s, &key, owned, release) == CAIRO_STATUS_SUCCESS) {
-        // The pages are zero already, but Cairo paints a surface it knows to be clear in
-        // its own ways: it is told, so the picture comes out the same as in a surface of its own.
-        cairo_t* cr = cairo_create(s);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        return s;
-      }
-      cairo_surface_destroy(s);
-      release(owned);
-    }
-  }
-#endif
-  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-}
 
 // The whole pixels inside a rectangle of the frame.
 Rect inner_pixels(const Rect& r) {
@@ -211,7 +170,7 @@ void Compositor::repaint(Widget& w, const Color& tint, double wanted, bool solid
   // A solid rectangle keeps one pixel painted the same way, instead of megabytes of it.
   const int pw = solid ? 1 : int(std::ceil(extent.w * rs)), ph = solid ? 1 : int(std::ceil(extent.h * rs));
   if (pw <= 0 || ph <= 0) return;
-  cache.surface = create_picture(pw, ph);
+  cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cache.surface_scale = rs;
   cairo_t* cr = cairo_create(cache.surface);
   cairo_scale(cr, rs, rs);
@@ -263,6 +222,7 @@ void Compositor::update(Widget& w, const Walk& parent) {
     cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
     if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
       // A panel hidden for a while keeps no picture: painted again when it comes back.
+      freed_bytes_ += size_t(cairo_image_surface_get_stride(cache->surface)) * cairo_image_surface_get_height(cache->surface);
       cairo_surface_destroy(cache->surface);
       cache->surface = nullptr;
       cache->painted_version = 0;
@@ -413,8 +373,14 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   occluders_.clear();
   Walk top{Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_), 1, {}, frame_rect, true, frame_rect};
+  freed_bytes_ = 0;
   update(tree.root(), top);
   total_paints_ += last_paints_;
+#ifdef __GLIBC__
+  // The allocator keeps freed pictures for itself: what hidden panels gave up goes back to the
+  // system, or the program would not shrink.
+  if (freed_bytes_ >= TRIM_AFTER_BYTES) malloc_trim(0);
+#endif
   if (full_damage_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;

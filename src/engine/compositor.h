@@ -92,6 +92,8 @@ class Compositor {
   // In painting order, as the last update found them.
   std::vector<Occluder> occluders_;
   bool occlusion_ = true;
+  // Bytes of hidden widgets' pictures freed by the current update.
+  size_t freed_bytes_ = 0;
   int last_paints_ = 0;
   int last_composes_ = 0;
   int last_draws_ = 0;

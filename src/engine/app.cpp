@@ -304,15 +304,28 @@ bool App::present_to_surface(const std::vector<Rect>& damage) {
     SDL_BlitScaled(frame_surface_, nullptr, target, nullptr);
     rects.push_back({0, 0, target->w, target->h});
     whole = true;
-  } else if (whole) {
-    SDL_BlitSurface(frame_surface_, nullptr, target, nullptr);
-    rects.push_back({0, 0, fw, fh});
   } else {
+    if (whole) rects.push_back({0, 0, fw, fh});
     for (const Rect& d : damage) {
-      SDL_Rect r{int(d.x), int(d.y), int(d.w), int(d.h)};
-      SDL_Rect at = r;
-      SDL_BlitSurface(frame_surface_, &r, target, &at);
-      rects.push_back(r);
+      if (!whole) rects.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
+    }
+    // Window surfaces are nearly always 32-bit RGB in the frame's order: rows are copied as
+    // they are (the unused byte gets the frame's opaque alpha). Any other format is converted.
+    const Uint32 format = target->format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && SDL_LockSurface(target) == 0) {
+      const int stride = cairo_image_surface_get_stride(frame);
+      for (const SDL_Rect& r : rects) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          std::memcpy(static_cast<unsigned char*>(target->pixels) + y * target->pitch + r.x * 4,
+                      data + y * stride + r.x * 4, size_t(r.w) * 4);
+        }
+      }
+      SDL_UnlockSurface(target);
+    } else {
+      for (const SDL_Rect& r : rects) {
+        SDL_Rect from = r, at = r;
+        SDL_BlitSurface(frame_surface_, &from, target, &at);
+      }
     }
   }
   last_target_ = target;

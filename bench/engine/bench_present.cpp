@@ -1,8 +1,8 @@
 // What a frame costs to put on the window: one small change and a whole frame, composed and
-// presented, beside the same frames composed without a window. The difference is the
-// presentation. And a full-screen dim fading in over the backdrop, composed. The window system and renderer come from the environment
-// (SDL_VIDEODRIVER=offscreen or x11, SDL_RENDER_DRIVER=software or opengl); offscreen is
-// the default.
+// presented, beside the same frames composed without a window (the difference is the
+// presentation); and a frame of a full-screen dim fading in, composed. The window system and
+// renderer come from the environment (SDL_VIDEODRIVER=offscreen or x11, SDL_RENDER_DRIVER=
+// software or opengl); offscreen is the default.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>

@@ -104,7 +104,8 @@ class ScriptedRun {
   // Resident memory when the game screen opened, at the highest day's end and after the ending.
   void print_memory(std::ostream& out) const {
     char line[160];
-    std::snprintf(line, sizeof line, "resident memory: %.1f MiB as the game opened, %.1f MiB at most after a day, %.1f MiB at the end\n",
+    std::snprintf(line, sizeof line,
+                  "resident memory: %.1f MiB as the game opened, %.1f MiB at most after a day, %.1f MiB at the end\n",
                   resident_at_game_, resident_peak_, resident_at_end_);
     out << line;
   }

@@ -305,9 +305,10 @@ bool App::present_to_surface(const std::vector<Rect>& damage) {
     rects.push_back({0, 0, target->w, target->h});
     whole = true;
   } else {
-    if (whole) rects.push_back({0, 0, fw, fh});
-    for (const Rect& d : damage) {
-      if (!whole) rects.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
+    if (whole) {
+      rects.push_back({0, 0, fw, fh});
+    } else {
+      for (const Rect& d : damage) rects.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
     }
     // Window surfaces are nearly always 32-bit RGB in the frame's order: rows are copied as
     // they are (the unused byte gets the frame's opaque alpha). Any other format is converted.

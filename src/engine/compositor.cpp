@@ -222,7 +222,8 @@ void Compositor::update(Widget& w, const Walk& parent) {
     cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
     if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
       // A panel hidden for a while keeps no picture: painted again when it comes back.
-      freed_bytes_ += size_t(cairo_image_surface_get_stride(cache->surface)) * cairo_image_surface_get_height(cache->surface);
+      const int stride = cairo_image_surface_get_stride(cache->surface);
+      freed_bytes_ += size_t(stride) * size_t(cairo_image_surface_get_height(cache->surface));
       cairo_surface_destroy(cache->surface);
       cache->surface = nullptr;
       cache->painted_version = 0;
@@ -372,7 +373,8 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   for (const Rect& r : tree.take_vacated()) add_damage(r);
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   occluders_.clear();
-  Walk top{Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_), 1, {}, frame_rect, true, frame_rect};
+  const Transform to_frame = Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_);
+  Walk top{to_frame, 1, {}, frame_rect, true, frame_rect};
   freed_bytes_ = 0;
   update(tree.root(), top);
   total_paints_ += last_paints_;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the widget tree into a frame: repaints the caches of widgets that changed, then
 // composes the cached surfaces with their accumulated transform and opacity, only inside the
-// regions that changed. A frame at rest costs one flag test.
+// regions that changed, each from the topmost opaque layer that covers it. A frame at rest
+// costs one flag test.
 #include <cairo.h>
 
 #include <string>

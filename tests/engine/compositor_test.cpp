@@ -330,7 +330,9 @@ TEST(Compositor, OcclusionLeavesEveryFrameAsComposedWithoutIt) {
     Vec2 offset;
   };
   const Case cases[] = {
-      {{200, 150}, 1, {}}, {{300, 225}, 1.5, {}}, {{340, 225}, 1.5, {20, 0}}, {{260, 195}, 1.3, {}}, {{146, 110}, 0.7317, {0, 0.4}}};
+      {{200, 150}, 1, {}},     {{300, 225}, 1.5, {}},           {{340, 225}, 1.5, {20, 0}},
+      {{260, 195}, 1.3, {}},   {{146, 110}, 0.7317, {0, 0.4}},
+  };
   struct Step {
     const char* what;
     std::function<void(LayeredScene&)> apply;

@@ -19,7 +19,8 @@ inline int pixels_unlike_frame(App& app) {
   int differ = 0;
   for (int y = 0; y < in_argb->h; ++y) {
     const auto* want = reinterpret_cast<const uint32_t*>(data + y * stride);
-    const auto* got = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in_argb->pixels) + y * in_argb->pitch);
+    const auto* row = static_cast<const uint8_t*>(in_argb->pixels) + y * in_argb->pitch;
+    const auto* got = reinterpret_cast<const uint32_t*>(row);
     for (int x = 0; x < in_argb->w; ++x) differ += (want[x] & 0xffffff) != (got[x] & 0xffffff);
   }
   SDL_FreeSurface(in_argb);

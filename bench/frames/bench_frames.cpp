@@ -1,12 +1,15 @@
 // bench_frames: plays three days of a run through the real screens, headless, at 1920x1080
 // and 2560x1440, presenting through SDL's software renderer, and prints per scene the CPU
-// time of every frame that did any work, and how many frames were presented while the
-// screen waited for the player.
+// time of every frame that did any work, how many frames were presented while the screen
+// waited for the player, and the resident memory as the days went by.
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 
@@ -37,6 +40,18 @@ constexpr int SETTLE_LIMIT = 240;
 constexpr int LINE_LIMIT = 360;
 // Frames counted while a scene waits for the player.
 constexpr int REST_WINDOW = 60;
+
+// The process's resident memory now, in MiB (0 where /proc is not there).
+double resident_mib() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0;
+  while (status >> key) {
+    if (key == "VmRSS:" && status >> kib) break;
+    status.ignore(1 << 10, '\n');
+  }
+  return kib / 1024;
+}
 
 double thread_ms() {
   timespec t{};
@@ -74,12 +89,25 @@ class ScriptedRun {
       setup->confirm();
     }
     frame("game: first frame");
-    for (int day = 1; day <= 3 && !game_.game_over; ++day) play_day(day == 3);
+    resident_at_game_ = resident_mib();
+    for (int day = 1; day <= 3 && !game_.game_over; ++day) {
+      play_day(day == 3);
+      resident_peak_ = std::max(resident_peak_, resident_mib());
+    }
     play_skit("ending skit");
     frame("ending: first frame");
     settle("ending");
     rest("ending");
+    resident_at_end_ = resident_mib();
     return stats_;
+  }
+  // Resident memory when the game screen opened, at the highest day's end and after the ending.
+  void print_memory(std::ostream& out) const {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "resident memory: %.1f MiB as the game opened, %.1f MiB at most after a day, %.1f MiB at the end\n",
+                  resident_at_game_, resident_peak_, resident_at_end_);
+    out << line;
   }
 
  private:
@@ -201,6 +229,9 @@ class ScriptedRun {
   ScreenShell* shell_ = nullptr;
   Connection binding_;
   FrameStats stats_;
+  double resident_at_game_ = 0;
+  double resident_peak_ = 0;
+  double resident_at_end_ = 0;
 };
 
 }  // namespace
@@ -226,10 +257,12 @@ int main(int argc, char** argv) {
     if (!only.empty() && only != std::to_string(size.w) + "x" + std::to_string(size.h)) continue;
     char pattern[] = "/tmp/cupid_bench_XXXXXX";
     const std::string data = mkdtemp(pattern) ? pattern : "/tmp";
-    bench::FrameStats stats = bench::ScriptedRun(size.w, size.h, data).play();
+    bench::ScriptedRun run(size.w, size.h, data);
+    const bench::FrameStats stats = run.play();
     std::filesystem::remove_all(data);
     stats.print(std::cout, "Frames at " + std::to_string(size.w) + "x" + std::to_string(size.h) + " (budget " +
                                std::to_string(int(size.budget)) + " ms)", size.budget);
+    run.print_memory(std::cout);
   }
   return 0;
 }

@@ -32,9 +32,18 @@ App::App(AppOptions options)
       SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
       window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      // The software renderer draws into the window's surface, and so do we, one changed
+      // rectangle at a time; SDL would otherwise keep that surface in a GPU texture and copy
+      // it to the screen whole at every update.
+      const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      if (driver && SDL_strcasecmp(driver, "software") == 0 && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      }
       if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
       if (renderer_) {
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_GetRendererOutputSize(renderer_, &pixel_width_, &pixel_height_);
         int points_w = 0, points_h = 0;
         SDL_GetWindowSize(window_, &points_w, &points_h);
@@ -49,6 +58,7 @@ App::~App() {
   if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
   if (arrow_cursor_) SDL_FreeCursor(arrow_cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
+  if (frame_surface_) SDL_FreeSurface(frame_surface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
     SDL_DestroyWindow(window_);
@@ -270,8 +280,66 @@ void App::update_cursor() {
   if (cursor) SDL_SetCursor(cursor);
 }
 
+bool App::present_to_surface(const std::vector<Rect>& damage) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return false;
+  cairo_surface_t* frame = compositor_.frame();
+  const int fw = compositor_.width(), fh = compositor_.height();
+  unsigned char* data = cairo_image_surface_get_data(frame);
+  if (!frame_surface_ || frame_surface_->pixels != data || frame_surface_->w != fw || frame_surface_->h != fh) {
+    if (frame_surface_) SDL_FreeSurface(frame_surface_);
+    // The frame is opaque everywhere, so its premultiplied pixels are plain ARGB.
+    frame_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(data, fw, fh, 32, cairo_image_surface_get_stride(frame),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!frame_surface_) return false;
+    SDL_SetSurfaceBlendMode(frame_surface_, SDL_BLENDMODE_NONE);
+  }
+  // A surface we have not drawn into yet (the window's first, or a new one after a size
+  // change) holds nothing of the frame: it gets all of it.
+  bool whole = target != last_target_;
+  for (const Rect& d : damage) whole = whole || (d.x <= 0 && d.y <= 0 && d.right() >= fw && d.bottom() >= fh);
+  std::vector<SDL_Rect> rects;
+  if (target->w != fw || target->h != fh) {
+    // The window changed size after this frame was composed: shown stretched until the next.
+    SDL_BlitScaled(frame_surface_, nullptr, target, nullptr);
+    rects.push_back({0, 0, target->w, target->h});
+    whole = true;
+  } else {
+    if (whole) {
+      rects.push_back({0, 0, fw, fh});
+    } else {
+      for (const Rect& d : damage) rects.push_back({int(d.x), int(d.y), int(d.w), int(d.h)});
+    }
+    // Window surfaces are nearly always 32-bit RGB in the frame's order: rows are copied as
+    // they are (the unused byte gets the frame's opaque alpha). Any other format is converted.
+    const Uint32 format = target->format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && SDL_LockSurface(target) == 0) {
+      const int stride = cairo_image_surface_get_stride(frame);
+      for (const SDL_Rect& r : rects) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          std::memcpy(static_cast<unsigned char*>(target->pixels) + y * target->pitch + r.x * 4,
+                      data + y * stride + r.x * 4, size_t(r.w) * 4);
+        }
+      }
+      SDL_UnlockSurface(target);
+    } else {
+      for (const SDL_Rect& r : rects) {
+        SDL_Rect from = r, at = r;
+        SDL_BlitSurface(frame_surface_, &from, target, &at);
+      }
+    }
+  }
+  last_target_ = target;
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  ++presents_;
+  presented_ = {fw, fh, target->w, target->h, target->w, target->h, whole, {}};
+  for (const SDL_Rect& r : rects) presented_.pushed.push_back({double(r.x), double(r.y), double(r.w), double(r.h)});
+  return true;
+}
+
 void App::present(const std::vector<Rect>& damage) {
   if (!renderer_ || damage.empty()) return;
+  if (software_ && present_to_surface(damage)) return;
   if (!texture_) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, compositor_.width(),
                                  compositor_.height());
@@ -308,7 +376,10 @@ void App::present(const std::vector<Rect>& damage) {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   ++presents_;
-  presented_ = {compositor_.width(), compositor_.height(), out_w, out_h, viewport.w, viewport.h, whole};
+  // The renderer redraws and swaps the whole output: a swapped-in back buffer holds nothing
+  // we can rely on.
+  presented_ = {compositor_.width(), compositor_.height(), out_w, out_h, viewport.w, viewport.h, whole,
+                {Rect{0, 0, double(out_w), double(out_h)}}};
 }
 
 void App::step(double dt) {

@@ -3,6 +3,7 @@
 // display at all: step() drives the tree and the compositor renders into memory.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/canvas_fit.h"
 #include "engine/compositor.h"
@@ -13,6 +14,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace cupid {
@@ -77,17 +79,23 @@ class App {
   // The pointer's look, as the widget under it asks.
   CursorShape cursor_shape() const { return cursor_; }
 
-  // What the last presentation showed, for tests: the frame texture's size, the renderer's
-  // output and viewport at that moment, and whether the whole frame was uploaded.
+  // What the last presentation showed, for tests: the frame's size, the renderer's output
+  // and the area the frame was drawn over at that moment, whether the whole frame went up,
+  // and the rectangles pushed to the window (the whole output when the renderer repaints it
+  // all).
   struct Presented {
     int frame_w = 0, frame_h = 0;
     int output_w = 0, output_h = 0;
     int viewport_w = 0, viewport_h = 0;
     bool whole_frame = false;
+    std::vector<Rect> pushed;
   };
   const Presented& last_presented() const { return presented_; }
   int presents() const { return presents_; }
   SDL_Window* sdl_window() const { return window_; }
+  // Whether frames go straight into the window's surface, only the changed rectangles of
+  // them (SDL's software renderer); otherwise whole frames go through the renderer.
+  bool presents_rectangles() const { return software_; }
 
  private:
   void apply_fit(int width, int height);
@@ -102,6 +110,9 @@ class App {
   // The window's size in points while it is not full-screen, kept for the way back.
   void remember_windowed_size();
   void present(const std::vector<Rect>& damage);
+  // The software renderer's way: the changed rectangles copied into the window's surface and
+  // only they pushed to the screen. False when the window has no surface.
+  bool present_to_surface(const std::vector<Rect>& damage);
   void update_cursor();
 
   SceneTree tree_;
@@ -114,6 +125,10 @@ class App {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool software_ = false;
+  // The frame seen as an SDL surface, and the window surface it last went to.
+  SDL_Surface* frame_surface_ = nullptr;
+  SDL_Surface* last_target_ = nullptr;
   SDL_Cursor* hand_cursor_ = nullptr;
   SDL_Cursor* arrow_cursor_ = nullptr;
   // Window pixels per SDL window point (2 on high-density screens).

@@ -18,6 +18,7 @@ class ColorRect : public Widget {
   bool draws() const override { return color_.a > 0; }
   void paint(Painter& painter) const override;
   bool paints_solid_rect() const override { return true; }
+  bool paints_opaque() const override { return color_.a >= 1; }
 
  private:
   Color color_;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/paint_cache.h"
 #include "engine/painter.h"
 #include "engine/scene_tree.h"
@@ -11,6 +15,8 @@
 namespace cupid {
 
 namespace {
+// Freed pictures worth handing back to the system at once.
+constexpr size_t TRIM_AFTER_BYTES = 1 << 20;
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
@@ -27,6 +33,17 @@ bool is_plain(const Transform& t, double scale) {
 }
 
 bool is_whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// The whole pixels inside a rectangle of the frame.
+Rect inner_pixels(const Rect& r) {
+  const double l = std::ceil(r.x), t = std::ceil(r.y), rr = std::floor(r.right()), b = std::floor(r.bottom());
+  if (rr <= l || b <= t) return {};
+  return {l, t, rr - l, b - t};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
 
 // Multiplies the colour channels of a premultiplied surface (alpha stays).
 void tint_surface(cairo_surface_t* s, const Color& tint) {
@@ -56,12 +73,23 @@ struct Compositor::Walk {
   Color tint;
   Rect clip;
   bool shown = true;
+  // The whole frame pixels the ancestors' clips leave fully open.
+  Rect open_pixels;
+};
+
+// One damage rectangle being composed: the opaque layer it starts from (with its ancestors,
+// root first), and whether that layer has been reached in the walk.
+struct Compositor::Pass {
+  Rect area;
+  std::vector<const Widget*> base_chain;
+  bool started = true;
 };
 
 Compositor::Compositor() = default;
 
 Compositor::~Compositor() {
   if (frame_) cairo_surface_destroy(frame_);
+  if (faded_pixel_) cairo_surface_destroy(faded_pixel_);
 }
 
 void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
@@ -84,19 +112,23 @@ void Compositor::add_damage(const Rect& r) {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Rect d = pixel_aligned(r).intersected(frame_rect);
   if (d.empty()) return;
-  for (Rect& existing : damage_) {
-    if (existing.intersects(d)) {
-      existing = existing.united(d);
-      return;
+  // Grown over every rectangle it meets, so the rectangles stay apart and no pixel is
+  // composed twice.
+  for (size_t i = 0; i < damage_.size();) {
+    if (damage_[i].intersects(d)) {
+      d = d.united(damage_[i]);
+      damage_.erase(damage_.begin() + long(i));
+      i = 0;
+    } else {
+      ++i;
     }
   }
   if (damage_.size() < MAX_DAMAGE_RECTS) {
     damage_.push_back(d);
     return;
   }
-  for (size_t i = 1; i < damage_.size(); ++i) damage_[0] = damage_[0].united(damage_[i]);
-  damage_.resize(1);
-  damage_[0] = damage_[0].united(d);
+  for (const Rect& e : damage_) d = d.united(e);
+  damage_.assign(1, d);
 }
 
 double Compositor::raster_scale_for(const Rect& extent, double wanted) const {
@@ -154,7 +186,8 @@ void Compositor::update(Widget& w, const Walk& parent) {
   PaintCache* cache = w.draws() || w.has_paint_cache() ? &w.paint_cache() : nullptr;
   const bool shown = parent.shown && w.visible() && !w.is_queued_for_deletion();
   Walk here{parent.transform * w.local_transform(), parent.alpha * w.modulate().a,
-            parent.tint * Color{w.modulate().r, w.modulate().g, w.modulate().b, 1}, parent.clip, shown};
+            parent.tint * Color{w.modulate().r, w.modulate().g, w.modulate().b, 1}, parent.clip, shown,
+            parent.open_pixels};
   if (cache) {
     Rect bounds;
     const double alpha = here.alpha * w.self_modulate().a;
@@ -182,6 +215,19 @@ void Compositor::update(Widget& w, const Walk& parent) {
     cache->transform = here.transform;
     cache->alpha = alpha;
     cache->bounds = bounds;
+    if (shown && alpha == 1 && cache->surface && w.paints_opaque()) {
+      const Rect covered = opaque_pixels(w, *cache, here.transform).intersected(parent.open_pixels);
+      if (!covered.empty()) occluders_.push_back({&w, covered});
+    }
+    cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
+    if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
+      // A panel hidden for a while keeps no picture: painted again when it comes back.
+      const int stride = cairo_image_surface_get_stride(cache->surface);
+      freed_bytes_ += size_t(stride) * size_t(cairo_image_surface_get_height(cache->surface));
+      cairo_surface_destroy(cache->surface);
+      cache->surface = nullptr;
+      cache->painted_version = 0;
+    }
   }
   if (!shown) {
     // Hidden: whatever the subtree showed is gone from the frame.
@@ -189,48 +235,93 @@ void Compositor::update(Widget& w, const Walk& parent) {
     return;
   }
   if (w.clip_contents()) {
-    here.clip = here.transform.map_bounds({0, 0, w.size().x, w.size().y}).intersected(parent.clip);
+    const Rect clip_rect = here.transform.map_bounds({0, 0, w.size().x, w.size().y});
+    here.clip = clip_rect.intersected(parent.clip);
+    // A turned or skewed clip leaves no pixel surely open.
+    const Transform& t = here.transform;
+    here.open_pixels = t.b == 0 && t.c == 0 ? inner_pixels(clip_rect).intersected(parent.open_pixels) : Rect{};
   }
   for (const auto& c : w.children()) update(*c, here);
 }
 
 void Compositor::compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels) {
   // The cached pixel repeated over the rectangle: the same colour, blended the same way.
+  cairo_surface_t* colour = cache.surface;
+  if (cache.alpha < 1) {
+    // Faded, the pixel is faded first, on its own, exactly as the wide fill would fade it
+    // (onto nothing, a pixel over nothing is itself): the fill is then a plain solid one,
+    // several times quicker than a masked one, and lays down the same pixels.
+    if (!faded_pixel_) faded_pixel_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* one = cairo_create(faded_pixel_);
+    cairo_set_operator(one, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(one);
+    cairo_set_operator(one, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(one, cache.surface, 0, 0);
+    cairo_paint_with_alpha(one, cache.alpha);
+    cairo_destroy(one);
+    cairo_surface_flush(faded_pixel_);
+    colour = faded_pixel_;
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, pixels.x, pixels.y, pixels.w, pixels.h);
   cairo_clip(cr);
-  cairo_set_source_surface(cr, cache.surface, pixels.x, pixels.y);
+  cairo_set_source_surface(cr, colour, pixels.x, pixels.y);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint_with_alpha(cr, cache.alpha);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 
-void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
+Rect Compositor::opaque_pixels(const Widget& w, const PaintCache& cache, const Transform& to_frame) const {
+  // Only what is drawn pixel for pixel, as compose() draws it.
+  if (!is_plain(to_frame, scale_) || cache.surface_scale != scale_) return {};
+  const double x = std::round(to_frame.e), y = std::round(to_frame.f);
+  if (cache.solid) return {x, y, std::round(w.size().x * scale_), std::round(w.size().y * scale_)};
+  // A surface off the pixel grid is sampled at the nearest pixel, which may lie half a pixel
+  // further out: its edge pixels are left to blending.
+  const bool on_grid = is_whole(x + cache.extent.x * scale_) && is_whole(y + cache.extent.y * scale_);
+  const double margin = on_grid ? 0 : 1;
+  return inner_pixels(Rect{x, y, w.size().x * scale_, w.size().y * scale_}.grown(-margin, -margin, -margin, -margin));
+}
+
+void Compositor::draw_cache(cairo_t* cr, const Widget& w, const PaintCache& cache, const Transform& t) {
+  ++last_draws_;
+  Transform m = t;
+  const bool plain = is_plain(m, scale_) && cache.surface_scale == scale_;
+  if (plain) m.e = std::round(m.e), m.f = std::round(m.f);
+  if (cache.solid && plain) {
+    compose_solid(cr, cache, {m.e, m.f, std::round(w.size().x * scale_), std::round(w.size().y * scale_)});
+    return;
+  }
+  cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
+  cairo_set_matrix(cr, &cm);
+  cairo_translate(cr, cache.extent.x, cache.extent.y);
+  cairo_scale(cr, 1 / cache.surface_scale, 1 / cache.surface_scale);
+  cairo_set_source_surface(cr, cache.surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), plain ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_paint_with_alpha(cr, cache.alpha);
+}
+
+void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass, size_t depth) {
   if (!w.visible() || w.is_queued_for_deletion()) return;
+  if (!pass.started) {
+    // Everything before the opaque base is hidden by it: only the way down to it is walked.
+    if (depth >= pass.base_chain.size() || pass.base_chain[depth] != &w) return;
+  }
   const Transform t = parent.transform * w.local_transform();
   if (w.draws()) {
     PaintCache& cache = w.paint_cache();
-    if (cache.surface && cache.alpha > 0) {
-      bool touched = false;
-      for (const Rect& d : damage_) touched = touched || d.intersects(cache.bounds);
-      if (touched) {
-        Transform m = t;
-        const bool plain = is_plain(m, scale_) && cache.surface_scale == scale_;
-        if (plain) m.e = std::round(m.e), m.f = std::round(m.f);
-        if (cache.solid && plain) {
-          compose_solid(cr, cache, {m.e, m.f, std::round(w.size().x * scale_), std::round(w.size().y * scale_)});
-        } else {
-          cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
-          cairo_set_matrix(cr, &cm);
-          cairo_translate(cr, cache.extent.x, cache.extent.y);
-          cairo_scale(cr, 1 / cache.surface_scale, 1 / cache.surface_scale);
-          cairo_set_source_surface(cr, cache.surface, 0, 0);
-          cairo_pattern_set_filter(cairo_get_source(cr), plain ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-          cairo_paint_with_alpha(cr, cache.alpha);
-        }
+    if (!pass.started) {
+      if (depth + 1 == pass.base_chain.size()) {
+        // The base replaces what the frame held: no clearing, no blending.
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        draw_cache(cr, w, cache, t);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        pass.started = true;
       }
+    } else if (cache.surface && cache.alpha > 0 && pass.area.intersects(cache.bounds)) {
+      draw_cache(cr, w, cache, t);
     }
   }
   if (w.children().empty()) return;
@@ -241,23 +332,57 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
     cairo_rectangle(cr, 0, 0, w.size().x, w.size().y);
     cairo_clip(cr);
   }
-  const Walk here{t, 1, {}, {}, true};
-  for (const auto& c : w.children()) compose(cr, *c, here);
+  const Walk here{t, 1, {}, {}, true, {}};
+  for (const auto& c : w.children()) compose(cr, *c, here, pass, depth + 1);
   if (w.clip_contents()) cairo_restore(cr);
+}
+
+void Compositor::compose_area(cairo_t* cr, Widget& root, const Transform& top, const Rect& area) {
+  Pass pass;
+  pass.area = area;
+  const Widget* base = nullptr;
+  if (occlusion_) {
+    for (auto it = occluders_.rbegin(); it != occluders_.rend() && !base; ++it) {
+      if (holds(it->pixels, area)) base = it->widget;
+    }
+  }
+  for (const Widget* w = base; w; w = w->parent()) pass.base_chain.insert(pass.base_chain.begin(), w);
+  pass.started = base == nullptr;
+  cairo_save(cr);
+  cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+  cairo_clip(cr);
+  if (!base) {
+    // Bars and the canvas start black; screens draw their own backdrop.
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  compose(cr, root, Walk{top, 1, {}, {}, true, {}}, pass, 0);
+  cairo_restore(cr);
 }
 
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   last_paints_ = 0;
   last_composes_ = 0;
+  last_draws_ = 0;
   damage_.clear();
   if (!frame_) set_frame(int(tree.canvas_size().x), int(tree.canvas_size().y), 1, {});
   if (!tree.needs_composition() && !full_damage_) return damage_;
   tree.clear_visual_dirty();
   for (const Rect& r : tree.take_vacated()) add_damage(r);
   const Rect frame_rect{0, 0, double(width_), double(height_)};
-  Walk top{Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_), 1, {}, frame_rect, true};
+  occluders_.clear();
+  const Transform to_frame = Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_);
+  Walk top{to_frame, 1, {}, frame_rect, true, frame_rect};
+  freed_bytes_ = 0;
   update(tree.root(), top);
   total_paints_ += last_paints_;
+#ifdef __GLIBC__
+  // The allocator keeps freed pictures for itself: what hidden panels gave up goes back to the
+  // system, or the program would not shrink.
+  if (freed_bytes_ >= TRIM_AFTER_BYTES) malloc_trim(0);
+#endif
   if (full_damage_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;
@@ -265,14 +390,8 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   if (damage_.empty()) return damage_;
 
   cairo_t* cr = cairo_create(frame_);
-  for (const Rect& d : damage_) cairo_rectangle(cr, d.x, d.y, d.w, d.h);
-  cairo_clip(cr);
-  // Bars and the canvas start black; screens draw their own backdrop.
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  compose(cr, tree.root(), Walk{top.transform, 1, {}, {}, true});
+  // Each rectangle on its own, so what covers it is decided for it alone.
+  for (const Rect& d : damage_) compose_area(cr, tree.root(), top.transform, d);
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
   ++last_composes_;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the widget tree into a frame: repaints the caches of widgets that changed, then
 // composes the cached surfaces with their accumulated transform and opacity, only inside the
-// regions that changed. A frame at rest costs one flag test.
+// regions that changed, each from the topmost opaque layer that covers it. A frame at rest
+// costs one flag test.
 #include <cairo.h>
 
 #include <string>
@@ -18,6 +19,10 @@ class Widget;
 
 class Compositor {
  public:
+  // Compositions a hidden widget keeps its picture for (about a second of animation), so what
+  // blinks off and on is not painted again each time; then the picture is freed.
+  static constexpr int KEEP_HIDDEN_FOR = 60;
+
   Compositor();
   ~Compositor();
   Compositor(const Compositor&) = delete;
@@ -35,24 +40,40 @@ class Compositor {
   cairo_surface_t* frame() const { return frame_; }
   bool write_png(const std::string& path) const;
 
-  // Work done by the last render() and in total: widget repaints and compositions.
+  // Work done by the last render() and in total: widget repaints and compositions, and the
+  // cached pictures drawn into the frame.
   int last_paints() const { return last_paints_; }
   int last_composes() const { return last_composes_; }
+  int last_draws() const { return last_draws_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
   // Forces a full repaint and composition on the next render (tests and benchmarks).
   void invalidate_all();
   // Forces a composition of the whole frame from the caches as they are (window exposed).
   void invalidate_frame() { full_damage_ = true; }
+  // Whether what opaque layers hide is left out of the composition (on unless a test or a
+  // benchmark compares).
+  void set_occlusion(bool on) { occlusion_ = on; }
 
  private:
   struct Walk;
+  struct Pass;
+  // A widget that covers these frame pixels opaquely.
+  struct Occluder {
+    const Widget* widget;
+    Rect pixels;
+  };
   void update(Widget& w, const Walk& parent);
-  void compose(cairo_t* cr, Widget& w, const Walk& parent);
+  // The frame pixels a widget's composed picture covers opaquely (none for most).
+  Rect opaque_pixels(const Widget& w, const PaintCache& cache, const Transform& to_frame) const;
+  // One damage rectangle, from the topmost opaque layer that covers it (or black) up.
+  void compose_area(cairo_t* cr, Widget& root, const Transform& top, const Rect& area);
+  void compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass, size_t depth);
+  void draw_cache(cairo_t* cr, const Widget& w, const PaintCache& cache, const Transform& to_frame);
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
   // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
   bool fills_directly(const Widget& w, const Transform& to_frame, double wanted_scale) const;
-  static void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);
+  void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);
   // The scale a widget's surface is painted at: the frame's, more when it is shown enlarged,
   // less when it would be too large to cache.
   double wanted_raster_scale(const Transform& to_frame) const;
@@ -60,6 +81,8 @@ class Compositor {
   void add_damage(const Rect& r);
 
   cairo_surface_t* frame_ = nullptr;
+  // One pixel of a faded solid colour, reused for every faded solid rectangle.
+  cairo_surface_t* faded_pixel_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   double scale_ = 1;
@@ -67,8 +90,14 @@ class Compositor {
   bool full_damage_ = true;
   unsigned generation_ = 0;
   std::vector<Rect> damage_;
+  // In painting order, as the last update found them.
+  std::vector<Occluder> occluders_;
+  bool occlusion_ = true;
+  // Bytes of hidden widgets' pictures freed by the current update.
+  size_t freed_bytes_ = 0;
   int last_paints_ = 0;
   int last_composes_ = 0;
+  int last_draws_ = 0;
   long total_paints_ = 0;
   long total_composes_ = 0;
 };

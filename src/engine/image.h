@@ -9,8 +9,8 @@ namespace cupid {
 
 class Image {
  public:
-  // Takes over the surface.
-  explicit Image(cairo_surface_t* surface);
+  // Takes over the surface; `opaque` when every pixel of it is.
+  explicit Image(cairo_surface_t* surface, bool opaque = false);
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -23,11 +23,14 @@ class Image {
   int width() const { return width_; }
   int height() const { return height_; }
   cairo_surface_t* surface() const { return surface_; }
+  // Whether every pixel was opaque when decoded (pictures made in code say no).
+  bool opaque() const { return opaque_; }
 
  private:
   cairo_surface_t* surface_;
   int width_;
   int height_;
+  bool opaque_;
 };
 
 }  // namespace cupid

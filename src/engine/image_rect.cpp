@@ -54,6 +54,10 @@ Rect ImageRect::draw_rect() const {
   return {};
 }
 
+bool ImageRect::paints_opaque() const {
+  return image_ && image_->opaque() && (stretch_ == Stretch::scale || stretch_ == Stretch::cover) && !draw_rect().empty();
+}
+
 void ImageRect::paint(Painter& painter) const {
   const Rect r = draw_rect();
   if (r.empty()) return;

@@ -29,6 +29,8 @@ class ImageRect : public Widget {
   Vec2 content_minimum_size() const override;
   bool draws() const override { return image_ != nullptr; }
   void paint(Painter& painter) const override;
+  // An opaque picture stretched or cropped over the whole rectangle.
+  bool paints_opaque() const override;
 
  private:
   std::shared_ptr<Image> image_;

@@ -34,6 +34,8 @@ struct PaintCache {
   Transform transform;
   double alpha = 1;
   bool shown = false;
+  // Compositions in a row it has been hidden for.
+  int hidden_for = 0;
   Rect bounds;
   Rect clip;
 };

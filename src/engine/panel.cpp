@@ -20,6 +20,8 @@ bool Panel::paints_solid_rect() const {
   return s.kind == BoxStyle::Kind::flat && square && !bordered && s.drawn_shadow_size() <= 0;
 }
 
+bool Panel::paints_opaque() const { return paints_solid_rect() && style_.background.a >= 1; }
+
 void Panel::paint(Painter& painter) const { style_.paint(painter, {0, 0, size().x, size().y}); }
 
 bool Panel::set_property(std::string_view key, const Value& v, PropertyReader& in) {

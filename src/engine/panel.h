@@ -18,6 +18,7 @@ class Panel : public Widget {
   void paint(Painter& painter) const override;
   Rect paint_extent() const override { return style_.extent({0, 0, size().x, size().y}); }
   bool paints_solid_rect() const override;
+  bool paints_opaque() const override;
 
  private:
   BoxStyle style_;

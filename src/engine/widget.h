@@ -206,6 +206,9 @@ class Widget {
   // The drawing is one colour over exactly the widget's rectangle (dims, veils): the
   // compositor fills it directly instead of caching a surface of it.
   virtual bool paints_solid_rect() const { return false; }
+  // The drawing covers the whole rectangle with opaque colour: where the widget is shown
+  // unfaded and untransformed, the compositor composes nothing beneath it.
+  virtual bool paints_opaque() const { return false; }
   // How far the drawing may reach beyond the rectangle (shadows).
   virtual Rect paint_extent() const { return {0, 0, rect_.w, rect_.h}; }
   // Called after the widget got a new size from its parent.

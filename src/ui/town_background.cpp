@@ -208,6 +208,10 @@ void TownBackground::on_ready() {
   if (picture_) queue_repaint();
 }
 
+bool TownBackground::paints_opaque() const {
+  return size().x >= 10 && size().y >= 10 && (!picture_ || picture_->opaque());
+}
+
 void TownBackground::paint(Painter& painter) const { drawing().paint(painter); }
 
 ShapeList TownBackground::scene(Vec2 size, bool night, const std::shared_ptr<Image>& picture) {

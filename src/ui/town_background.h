@@ -46,6 +46,8 @@ class TownBackground : public Widget {
   void on_ready() override;
   bool draws() const override { return true; }
   void paint(Painter& painter) const override;
+  // The sky (or an opaque picture) fills the whole rectangle.
+  bool paints_opaque() const override;
 
  private:
   bool night_ = false;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/app.h"
@@ -14,6 +16,7 @@
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/paint_cache.h"
+#include "engine/painter.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
 #include "platform/dev_log.h"
@@ -241,14 +244,184 @@ TEST(Compositor, SolidRectanglesAreFilledDirectlyWithTheSamePixels) {
     for (Widget* w : direct.solids) {  // one pixel of colour each, not a surface of the screen
       EXPECT_EQ(cairo_image_surface_get_width(w->paint_cache().surface), 1);
     }
-    // Faded further, only part of the frame composed again: still the same.
-    for (DimmedScene* s : {&direct, &cached}) {
-      s->dim->set_opacity(0.3);
-      s->tree.update_layout();
-      s->compositor.render(s->tree);
+    // Faded further (eighths are where rounding a fade differs most), only part of the frame
+    // composed again: still the same.
+    for (double opacity : {0.3, 0.125, 0.5, 0.875, 0.01, 0.999, 0.0}) {
+      for (DimmedScene* s : {&direct, &cached}) {
+        s->dim->set_opacity(opacity);
+        s->tree.update_layout();
+        s->compositor.render(s->tree);
+      }
+      EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale << ", opacity " << opacity;
     }
-    EXPECT_EQ(direct.pixels(), cached.pixels()) << "scale " << c.scale;
   }
+}
+
+// A cached picture that covers its whole rectangle opaquely, with detail inside and a soft
+// shadow reaching beyond it.
+struct OpaqueCard : Widget {
+  Color base;
+  double reach;
+  explicit OpaqueCard(const Color& c, double reach = 0) : base(c), reach(reach) {}
+  bool draws() const override { return true; }
+  bool paints_opaque() const override { return true; }
+  Rect paint_extent() const override { return Rect{0, 0, size().x, size().y}.grown(reach, reach, reach, reach); }
+  void paint(Painter& p) const override {
+    p.fill_rect(paint_extent(), Color{0, 0, 0, 0.3});
+    p.fill_vertical_gradient({0, 0, size().x, size().y}, {{0, base}, {1, base.darkened(0.4)}});
+    p.fill_disc(size() * 0.5, std::min(size().x, size().y) / 3, Color::rgb(1, 1, 1, 0.6));
+  }
+};
+
+// Opaque layers of every kind (cached, solid, clipped, off the pixel grid, turned, faded)
+// under and over things that change.
+struct LayeredScene {
+  SceneTree tree{{200, 150}};
+  Compositor compositor;
+  Label* label = nullptr;
+  Panel* sprite = nullptr;
+  Widget* holder = nullptr;
+  OpaqueCard* inner = nullptr;
+  OpaqueCard* turned = nullptr;
+  ColorRect* faded = nullptr;
+  ColorRect* probe = nullptr;
+
+  LayeredScene(const Vec2& frame, double scale, const Vec2& offset, bool occlusion) {
+    compositor.set_occlusion(occlusion);
+    tree.root().add<OpaqueCard>(Color::rgb(0.9, 0.85, 0.7)).set_full_rect();
+    label = &tree.root().add<Label>("暗一点");
+    label->set_offsets(20, 20, 120, 60);
+    holder = &tree.root().add<Widget>();
+    holder->set_offsets(30.3, 40.6, 150.2, 120.4);
+    holder->set_clip_contents(true);
+    holder->add<ColorRect>(Color::rgb(0.2, 0.5, 0.3)).set_offsets(-10, 5, 60, 200);
+    inner = &holder->add<OpaqueCard>(Color::rgb(0.3, 0.4, 0.8));
+    inner->set_offsets(50.5, 10.25, 110.75, 60.5);
+    tree.root().add<OpaqueCard>(Color::rgb(0.5, 0.7, 0.6), 3.4).set_offsets(150, 10, 190, 70);
+    turned = &tree.root().add<OpaqueCard>(Color::rgb(0.8, 0.3, 0.3));
+    turned->set_offsets(120, 90, 170, 130);
+    turned->set_pivot_centered();
+    turned->set_rotation(0.3);
+    faded = &tree.root().add<ColorRect>(Color::rgb(0.1, 0.1, 0.6));
+    faded->set_offsets(10, 100, 60, 140);
+    faded->set_opacity(0.5);
+    sprite = &tree.root().add<Panel>();
+    sprite->set_style(BoxStyle::flat(Color{1, 0.9, 0.2, 0.7}, 6));
+    sprite->set_offsets(70, 45, 90, 65);
+    probe = &tree.root().add<ColorRect>(Color{0.9, 0.1, 0.9, 0.5});
+    probe->set_offsets(-10, -10, -7, -7);
+    compositor.set_frame(int(frame.x), int(frame.y), scale, offset);
+    tree.update_layout();
+    compositor.render(tree);
+  }
+  bool same_frame(const LayeredScene& o) const {
+    cairo_surface_t *a = compositor.frame(), *b = o.compositor.frame();
+    const int stride = cairo_image_surface_get_stride(a);
+    return stride == cairo_image_surface_get_stride(b) && compositor.height() == o.compositor.height() &&
+           std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                       size_t(stride) * compositor.height()) == 0;
+  }
+};
+
+TEST(Compositor, OcclusionLeavesEveryFrameAsComposedWithoutIt) {
+  struct Case {
+    Vec2 frame;
+    double scale;
+    Vec2 offset;
+  };
+  const Case cases[] = {
+      {{200, 150}, 1, {}},     {{300, 225}, 1.5, {}},           {{340, 225}, 1.5, {20, 0}},
+      {{260, 195}, 1.3, {}},   {{146, 110}, 0.7317, {0, 0.4}},
+  };
+  struct Step {
+    const char* what;
+    std::function<void(LayeredScene&)> apply;
+    // Whether the change lies on an opaque layer with more beneath it, left out.
+    bool hides_layers = false;
+  };
+  const std::vector<Step> steps = {
+      {"the sprite over the inner card's edge", [](LayeredScene& s) { s.sprite->set_position({79.4, 49.7}); }},
+      {"the sprite inside the inner card", [](LayeredScene& s) { s.sprite->set_position({90, 60}); }},
+      {"the sprite within the inner card", [](LayeredScene& s) { s.sprite->set_position({94, 62}); }, true},
+      {"the sprite over the clip's edge", [](LayeredScene& s) { s.sprite->set_position({141.7, 110.2}); }},
+      {"the sprite over the turned card", [](LayeredScene& s) { s.sprite->set_position({125, 95}); }},
+      {"the sprite over the faded rectangle", [](LayeredScene& s) { s.sprite->set_position({20, 110}); }},
+      {"a new text", [](LayeredScene& s) { s.label->set_text("暗一点点"); }},
+      {"the clipped cards faded", [](LayeredScene& s) { s.holder->set_opacity(0.6); }},
+      {"the inner card moved off the grid", [](LayeredScene& s) { s.inner->set_position({40.3, 12.6}); }},
+      {"the clipped cards opaque again", [](LayeredScene& s) { s.holder->set_opacity(1); }},
+      {"the sprite within the green rectangle", [](LayeredScene& s) { s.sprite->set_position({40, 70}); }},
+      {"the sprite further within it", [](LayeredScene& s) { s.sprite->set_position({42, 75}); }, true},
+      {"the inner card hidden", [](LayeredScene& s) { s.inner->hide(); }},
+      {"the inner card shown", [](LayeredScene& s) { s.inner->show(); }},
+      {"the turned card turned further", [](LayeredScene& s) { s.turned->set_rotation(0.5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    LayeredScene occluded(c.frame, c.scale, c.offset, true), blended(c.frame, c.scale, c.offset, false);
+    EXPECT_TRUE(occluded.same_frame(blended));
+    const auto apply = [&](const std::function<void(LayeredScene&)>& change) {
+      for (LayeredScene* s : {&occluded, &blended}) {
+        change(*s);
+        s->tree.update_layout();
+        s->compositor.render(s->tree);
+      }
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      apply(step.apply);
+      ASSERT_TRUE(occluded.same_frame(blended));
+      if (step.hides_layers) {
+        EXPECT_LT(occluded.compositor.last_draws(), blended.compositor.last_draws());
+      }
+    }
+    // A speck damaging a few pixels at a time, everywhere: edges of every layer included.
+    for (double y = 0.3; y < 150; y += 4.7) {
+      for (double x = 0.6; x < 200; x += 4.7) {
+        apply([&](LayeredScene& s) { s.probe->set_position({x, y}); });
+        ASSERT_TRUE(occluded.same_frame(blended)) << "speck at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown) {
+  Scene s;
+  Panel& panel = s.tree.root().add<Panel>();
+  panel.set_style(BoxStyle::flat(Color::rgb(0.2, 0.6, 0.9), 12));
+  panel.set_offsets(150, 100, 350, 280);
+  Label& caption = panel.add<Label>("面板");
+  caption.set_offsets(20, 20, 180, 60);
+  s.frame();
+  const std::vector<uint32_t> shown = [&] {
+    std::vector<uint32_t> out;
+    for (int y = 100; y < 280; ++y)
+      for (int x = 150; x < 350; ++x) out.push_back(pixel(s.compositor, x, y));
+    return out;
+  }();
+  ASSERT_NE(panel.paint_cache().surface, nullptr);
+  // Blinking off and on: nothing painted again.
+  panel.hide();
+  s.frame();
+  EXPECT_EQ(pixel(s.compositor, 250, 190), 0xffffffffu);
+  panel.show();
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+  // Hidden for longer while the rest of the screen goes on changing: the pictures go.
+  panel.hide();
+  for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
+    s.box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
+    s.frame();
+  }
+  EXPECT_EQ(panel.paint_cache().surface, nullptr);
+  EXPECT_EQ(caption.paint_cache().surface, nullptr) << "nor does anything inside it";
+  panel.show();
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 2);
+  std::vector<uint32_t> again;
+  for (int y = 100; y < 280; ++y)
+    for (int x = 150; x < 350; ++x) again.push_back(pixel(s.compositor, x, y));
+  EXPECT_EQ(again, shown);
 }
 
 TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {

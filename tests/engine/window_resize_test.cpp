@@ -12,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/canvas_fit.h"
 #include "engine/color_rect.h"
+#include "window_pixels.h"
 
 namespace cupid {
 namespace {
@@ -32,9 +33,25 @@ struct Change {
   std::function<void(int w, int h)> notices;
 };
 
-TEST(WindowResize, EveryChangePresentsTheWholeFrameAtTheHitTestFit) {
+// With the renderer SDL picks (accelerated here), and with its software renderer, which
+// presents rectangles straight from the window's surface.
+class WindowResize : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (*GetParam()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+  }
+  void TearDown() override {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowResize, testing::Values("", "software"),
+                         [](const auto& info) { return *info.param ? std::string(info.param) : "chosen_by_sdl"; });
+
+TEST_P(WindowResize, EveryChangePresentsTheWholeFrameAtTheHitTestFit) {
   App app(AppOptions{.window = true, .width = 1624, .height = 750});
   ASSERT_TRUE(app.has_window());
+  EXPECT_EQ(app.presents_rectangles(), std::string(GetParam()) == "software");
   app.follow_window_size(true);
   app.tree().root().add<ColorRect>(Color::rgb(0, 1, 0)).set_full_rect();
   app.step(0);
@@ -85,6 +102,9 @@ TEST(WindowResize, EveryChangePresentsTheWholeFrameAtTheHitTestFit) {
       EXPECT_EQ(shown.frame_h, shown.output_h);
       EXPECT_EQ(shown.viewport_w, shown.output_w);
       EXPECT_EQ(shown.viewport_h, shown.output_h);
+      if (app.presents_rectangles()) {
+        EXPECT_EQ(pixels_unlike_frame(app), 0);
+      }
     }
     const CanvasFit expected = *fit_canvas(c.w, c.h);
     EXPECT_EQ(app.fit().canvas, expected.canvas);

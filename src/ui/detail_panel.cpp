@@ -94,9 +94,12 @@ Value effects_named_as_boxes(const Value& effects, const Value& slots) {
   return out;
 }
 
-// The box looks the same however the pointer stands over it.
+// The box looks the same however the pointer stands over it; it is drawn again only when
+// the look changed.
 void restyle_all_states(Button& box, const BoxStyle& style) {
-  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) box.set_style(s, style);
+  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) {
+    if (!(box.style(s) == style)) box.set_style(s, style);
+  }
 }
 
 std::unique_ptr<Widget> chip_widget(const DetailChip& chip) {
@@ -206,17 +209,24 @@ void GameScreen::fill_detail_panel() {
   }
 
   panel_links_.clear();
+  // The chips and the slot boxes stay while the event shows the same ones: an assignment
+  // only restyles the boxes it changed.
   if (Widget* chips = find("DetailChips")) {
-    chips->remove_all_children();
-    for (const DetailChip& chip : detail_chips(*game_, ev)) {
-      auto widget = chip_widget(chip);
-      if (auto* button = dynamic_cast<Button*>(widget.get())) {
-        panel_links_.push_back(button->pressed.connect([this, detail = chip.detail] {
-          Sfx::splay("click");
-          toast(detail);
-        }));
+    std::vector<DetailChip> wanted = detail_chips(*game_, ev);
+    if (wanted != shown_chips_ || chips->child_count() != static_cast<int>(wanted.size())) {
+      chips->remove_all_children();
+      chip_links_.clear();
+      for (const DetailChip& chip : wanted) {
+        auto widget = chip_widget(chip);
+        if (auto* button = dynamic_cast<Button*>(widget.get())) {
+          chip_links_.push_back(button->pressed.connect([this, detail = chip.detail] {
+            Sfx::splay("click");
+            toast(detail);
+          }));
+        }
+        chips->add_child(std::move(widget));
       }
-      chips->add_child(std::move(widget));
+      shown_chips_ = std::move(wanted);
     }
   }
 
@@ -239,20 +249,29 @@ void GameScreen::fill_detail_panel() {
   }
 
   if (Widget* row = find("SlotsRow")) {
-    row->remove_all_children();
-    LayoutLoader loader;
     const Value& slots = ev.slots();
-    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-      if (auto box = loader.load(SLOT_CHAR_BOX)) {
-        fill_person_slot(*box, i, slots[i]);
-        row->add_child(std::move(box));
+    const int persons = static_cast<int>(slots.size());
+    const bool card_box = !ev.required_card_types().empty() || !ev.optional_card_types().empty();
+    if (persons != slot_people_ || card_box != slot_card_box_ || row->child_count() != persons + int(card_box)) {
+      row->remove_all_children();
+      LayoutLoader loader;
+      for (int i = 0; i < persons; ++i) {
+        if (auto box = loader.load(SLOT_CHAR_BOX)) row->add_child(std::move(box));
       }
+      if (card_box) {
+        if (auto box = loader.load(SLOT_CARD_BOX)) {
+          if (auto* picture = box->find<ImageRect>("SlotPicture")) empty_card_picture_ = picture->image();
+          row->add_child(std::move(box));
+        }
+      }
+      slot_faces_.assign(persons, {});
+      // A box that failed to load leaves the row short: it is built again next time.
+      slot_people_ = persons;
+      slot_card_box_ = card_box;
     }
-    if (!ev.required_card_types().empty() || !ev.optional_card_types().empty()) {
-      if (auto box = loader.load(SLOT_CARD_BOX)) {
-        fill_card_slot(*box);
-        row->add_child(std::move(box));
-      }
+    if (row->child_count() == persons + int(card_box)) {
+      for (int i = 0; i < persons; ++i) fill_person_slot(*row->child(i), i, slots[i]);
+      if (card_box) fill_card_slot(*row->child(persons));
     }
   }
   if (auto* hint = find<Label>("ArrangeHint")) {
@@ -332,12 +351,17 @@ void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
     empty_icon->hide();
     hint->hide();
   } else {
+    empty_icon->show();
+    hint->show();
     hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
   }
   portrait->set_visible(shown != nullptr);
   person_name->set_visible(shown != nullptr);
   if (!shown) return;
-  portrait->set_person(shown);
+  if (slot < static_cast<int>(slot_faces_.size()) && slot_faces_[slot].lock() != shown) {
+    portrait->set_person(shown);
+    slot_faces_[slot] = shown;
+  }
   portrait->set_opacity(filled ? 1 : GHOST);
   person_name->set_text(shown->display_name());
   person_name->set_opacity(filled ? 1 : GHOST);
@@ -374,7 +398,8 @@ void GameScreen::fill_card_slot(Widget& box) {
   // The slot shows the laid card's face, or its empty picture; the glyph stands in for both.
   if (auto* picture = box.find<ImageRect>("SlotPicture")) {
     const CardFace* face = held ? card_face(ev.assigned_card->card_type) : nullptr;
-    if (auto shown = face ? Resources::shared().image(face->image) : nullptr) picture->set_image(shown);
+    const auto shown = face ? Resources::shared().image(face->image) : nullptr;
+    picture->set_image(shown ? shown : empty_card_picture_);
     icon->set_visible(picture->image() == nullptr);
   }
   if (held) {

@@ -41,10 +41,8 @@ constexpr const char* READY = "安排就绪，可以确认";
 constexpr const char* STILL_MISSING = "还差";
 constexpr const char* MISSING_LEAD = "还差：";
 
-// Slide geometry: left edges measured from the screen's right edge.
-constexpr double LAYER_W = 508;
-constexpr double PAPER_OPEN = -508;
-constexpr double CARD_OPEN = -478;
+// Slide geometry: how far right of its place the panel starts, and the hand bar's right edge
+// measured from the screen's right edge.
 constexpr double SLIDE_TRAVEL = 96;
 constexpr double HAND_RIGHT_OPEN = -678;
 constexpr double HAND_RIGHT_CLOSED = -467;
@@ -165,24 +163,24 @@ void GameScreen::_rebuild_detail_panel() {
 
 void GameScreen::start_slide(bool in) {
   if (slide_) slide_->kill();
+  Widget* slide = find("DetailSlide");
   Widget* paper = find("Control");
   Widget* card = find("DetailCard");
   Widget* hand = find("HandBar");
+  if (!slide || !paper || !card) return;
   const double seconds = in ? SLIDE_IN : SLIDE_OUT;
   const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
   slide_ = create_tween();
   slide_->set_parallel();
-  for (auto [layer, open] : {std::pair{paper, PAPER_OPEN}, std::pair{card, CARD_OPEN}}) {
-    const double closed = open + SLIDE_TRAVEL;
-    const double start = in ? closed : open;
-    const double end = in ? open : closed;
-    layer->set_offset(0, start);
-    layer->set_offset(2, start + LAYER_W);
-    layer->set_opacity(in ? 0 : 1);
-    slide_->offset(*layer, 0, end, seconds, ease);
-    slide_->offset(*layer, 2, end + LAYER_W, seconds, ease);
-    slide_->opacity(*layer, in ? 1 : 0, seconds - FADE_SHORTER);
-  }
+  // Both edges of the zero-wide holder take the same value each frame, so the paper and the
+  // card hanging from it never change size and are drawn once for the whole slide.
+  const double start = in ? SLIDE_TRAVEL : 0, end = in ? 0 : SLIDE_TRAVEL;
+  slide->set_offset(0, start);
+  slide->set_offset(2, start);
+  slide->set_opacity(in ? 0 : 1);
+  slide_->offset(*slide, 0, end, seconds, ease);
+  slide_->offset(*slide, 2, end, seconds, ease);
+  slide_->opacity(*slide, in ? 1 : 0, seconds - FADE_SHORTER);
   if (hand) slide_->offset(*hand, 2, in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED, seconds, ease);
   if (!in) {
     slide_->chain().callback([paper, card] {

@@ -21,6 +21,7 @@
 #include "ui/detail_chips.h"
 #include "ui/game_screen.h"
 #include "ui/portrait_rect.h"
+#include "ui/sliding_panel.h"
 #include "ui/ui_theme.h"
 
 namespace cupid {
@@ -166,7 +167,7 @@ void GameScreen::start_slide(bool in) {
   Widget* slide = find("DetailSlide");
   Widget* paper = find("Control");
   Widget* card = find("DetailCard");
-  Widget* hand = find("HandBar");
+  auto* hand = find<SlidingPanel>("HandBar");
   if (!slide || !paper || !card) return;
   const double seconds = in ? SLIDE_IN : SLIDE_OUT;
   const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
@@ -181,13 +182,18 @@ void GameScreen::start_slide(bool in) {
   slide_->offset(*slide, 0, end, seconds, ease);
   slide_->offset(*slide, 2, end, seconds, ease);
   slide_->opacity(*slide, in ? 1 : 0, seconds - FADE_SHORTER);
-  if (hand) slide_->offset(*hand, 2, in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED, seconds, ease);
-  if (!in) {
-    slide_->chain().callback([paper, card] {
-      paper->hide();
-      card->hide();
-    });
+  if (hand) {
+    const double right = in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED;
+    // The bar is drawn in slices while its edge moves (see SlidingPanel).
+    hand->begin_slide(hand->size().x + std::min(0.0, right - hand->offsets()[2]));
+    slide_->offset(*hand, 2, right, seconds, ease);
   }
+  slide_->chain().callback([paper, card, hand, in] {
+    if (hand) hand->end_slide();
+    if (in) return;
+    paper->hide();
+    card->hide();
+  });
 }
 
 void GameScreen::fill_detail_panel() {

@@ -403,8 +403,14 @@ void GameScreen::fill_card_slot(Widget& box) {
   if (auto* picture = box.find<ImageRect>("SlotPicture")) {
     const CardFace* face = held ? card_face(ev.assigned_card->card_type) : nullptr;
     const auto shown = face ? Resources::shared().image(face->image) : nullptr;
-    picture->set_image(shown ? shown : empty_card_picture_);
-    icon->set_visible(picture->image() == nullptr);
+    if (auto* face_picture = picture->find<ImageRect>("CardFace")) {
+      if (shown) face_picture->set_image(shown);
+      face_picture->set_opacity(shown ? 1 : 0);
+      picture->set_image(shown ? nullptr : empty_card_picture_);
+    } else {
+      picture->set_image(shown ? shown : empty_card_picture_);
+    }
+    icon->set_visible(!shown && !empty_card_picture_);
   }
   if (held) {
     icon->set_color(border.darkened(0.1));

@@ -44,6 +44,7 @@ class SlidingPanel::Slice : public Widget {
       queue_repaint();
     }
     show();
+    set_opacity(1);
   }
 
  protected:
@@ -79,7 +80,9 @@ void SlidingPanel::begin_slide(double narrowest_width) {
 void SlidingPanel::end_slide() {
   if (!sliding_) return;
   sliding_ = false;
-  for (Slice* s : {body_, stretch_, end_}) s->hide();
+  // Faded out rather than hidden: they keep their pictures for the next slide, and take no
+  // presses.
+  for (Slice* s : {body_, stretch_, end_}) s->set_opacity(0);
   queue_repaint();
 }
 

@@ -138,21 +138,23 @@ std::string GameScreen::_arrange_hint() const {
 
 void GameScreen::_rebuild_detail_panel() {
   if (!game_) return;
+  Widget* slide = find("DetailSlide");
   Widget* paper = find("Control");
   Widget* card = find("DetailCard");
-  if (!paper || !card) return;
+  if (!slide || !paper || !card) return;
   if (selected_event) {
+    // Shown for good the first time (or again after an overlay hid them): a closed panel
+    // is faded out and clipped away instead, and keeps its pictures for the next event.
     paper->show();
+    card->show();
     if (!_detail_open) {
-      card->show();
       start_slide(true);
       panel_event_id_.clear();
     }
   } else if (_detail_open) {
     start_slide(false);
   } else {
-    paper->hide();
-    card->hide();
+    close_panel();
   }
   _detail_open = selected_event != nullptr;
   // The panel covers the gear; Esc leaves the event, and the gear comes back with the map.
@@ -162,13 +164,19 @@ void GameScreen::_rebuild_detail_panel() {
   if (selected_event) fill_detail_panel();
 }
 
+void GameScreen::close_panel() {
+  Widget* slide = find("DetailSlide");
+  if (!slide) return;
+  slide->set_opacity(0);
+  // The holder is as wide as nothing: clipped to it, the panel takes no press either.
+  slide->set_clip_contents(true);
+}
+
 void GameScreen::start_slide(bool in) {
   if (slide_) slide_->kill();
   Widget* slide = find("DetailSlide");
-  Widget* paper = find("Control");
-  Widget* card = find("DetailCard");
   auto* hand = find<SlidingPanel>("HandBar");
-  if (!slide || !paper || !card) return;
+  if (!slide) return;
   const double seconds = in ? SLIDE_IN : SLIDE_OUT;
   const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
   slide_ = create_tween();
@@ -176,6 +184,7 @@ void GameScreen::start_slide(bool in) {
   // Both edges of the zero-wide holder take the same value each frame, so the paper and the
   // card hanging from it never change size and are drawn once for the whole slide.
   const double start = in ? SLIDE_TRAVEL : 0, end = in ? 0 : SLIDE_TRAVEL;
+  slide->set_clip_contents(false);
   slide->set_offset(0, start);
   slide->set_offset(2, start);
   slide->set_opacity(in ? 0 : 1);
@@ -188,11 +197,9 @@ void GameScreen::start_slide(bool in) {
     hand->begin_slide(hand->size().x + std::min(0.0, right - hand->offsets()[2]));
     slide_->offset(*hand, 2, right, seconds, ease);
   }
-  slide_->chain().callback([paper, card, hand, in] {
+  slide_->chain().callback([this, hand, in] {
     if (hand) hand->end_slide();
-    if (in) return;
-    paper->hide();
-    card->hide();
+    if (!in) close_panel();
   });
 }
 

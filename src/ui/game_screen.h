@@ -127,6 +127,8 @@ class GameScreen : public Screen {
   void open_manual();
   void open_relation_map();
   void start_slide(bool in);
+  // The panel at rest out of sight: faded out and clipped away, its pictures kept.
+  void close_panel();
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);

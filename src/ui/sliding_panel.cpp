@@ -28,7 +28,7 @@ struct Fitter : Container {
 }  // namespace
 
 // A part of the panel's box: the box drawn at a given place in the slice's coordinates,
-// clipped to the slice.
+// cut to the slice; or the whole box of the slice's size, drawn as a panel draws its own.
 class SlidingPanel::Slice : public Widget {
  public:
   explicit Slice(const char* name) {
@@ -37,19 +37,24 @@ class SlidingPanel::Slice : public Widget {
     set_visible(false);
   }
 
-  void show_part(const BoxStyle& style, const Rect& box) {
-    if (!(style == style_) || !(box == box_)) {
-      style_ = style;
-      box_ = box;
-      queue_repaint();
-    }
-    show();
-    set_opacity(1);
+  void show_part(const BoxStyle& style, const Rect& box) { show_as(style, box, false); }
+  void show_whole(const BoxStyle& style) { show_as(style, {}, true); }
+  // Out of sight, its picture kept.
+  void fade() { set_opacity(0); }
+  bool shows_whole(const BoxStyle& style, Vec2 at_size) const {
+    return visible() && whole_ && style == style_ && size() == at_size;
   }
 
  protected:
   bool draws() const override { return true; }
+  Rect paint_extent() const override {
+    return whole_ ? style_.extent({0, 0, size().x, size().y}) : Rect{0, 0, size().x, size().y};
+  }
   void paint(Painter& painter) const override {
+    if (whole_) {
+      style_.paint(painter, {0, 0, size().x, size().y});
+      return;
+    }
     cairo_t* cr = painter.cairo();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, size().x, size().y);
@@ -59,12 +64,26 @@ class SlidingPanel::Slice : public Widget {
   }
 
  private:
+  void show_as(const BoxStyle& style, const Rect& box, bool whole) {
+    if (!(style == style_) || !(box == box_) || whole != whole_) {
+      style_ = style;
+      box_ = box;
+      whole_ = whole;
+      queue_repaint();
+    }
+    show();
+    set_opacity(1);
+  }
+
   BoxStyle style_;
   Rect box_;
+  bool whole_ = false;
 };
 
 SlidingPanel::SlidingPanel() {
   // First among the children, so the content is drawn over them.
+  rest_[0] = &add<Slice>(REST_A);
+  rest_[1] = &add<Slice>(REST_B);
   body_ = &add<Slice>(BODY);
   stretch_ = &add<Slice>(STRETCH);
   end_ = &add<Slice>(END);
@@ -73,23 +92,23 @@ SlidingPanel::SlidingPanel() {
 void SlidingPanel::begin_slide(double narrowest_width) {
   sliding_ = true;
   narrowest_ = std::min(narrowest_width, size().x);
-  queue_repaint();
   queue_layout();
 }
 
 void SlidingPanel::end_slide() {
   if (!sliding_) return;
   sliding_ = false;
-  // Faded out rather than hidden: they keep their pictures for the next slide, and take no
-  // presses.
-  for (Slice* s : {body_, stretch_, end_}) s->set_opacity(0);
-  queue_repaint();
+  queue_layout();
+}
+
+bool SlidingPanel::is_slice(const Widget* w) const {
+  return w == rest_[0] || w == rest_[1] || w == body_ || w == stretch_ || w == end_;
 }
 
 std::vector<Widget*> SlidingPanel::content() const {
   std::vector<Widget*> out;
   for (const auto& c : children()) {
-    if (c.get() != body_ && c.get() != stretch_ && c.get() != end_ && c->visible()) out.push_back(c.get());
+    if (!is_slice(c.get()) && c->visible()) out.push_back(c.get());
   }
   return out;
 }
@@ -100,7 +119,26 @@ void SlidingPanel::layout_children() {
   const Edges& m = style().content_margins;
   const Rect inner = Rect{0, 0, size().x, size().y}.grown(-m.left, -m.top, -m.right, -m.bottom);
   for (Widget* c : content()) Fitter::fit_child(*c, inner);
-  if (sliding_) place_slices();
+  if (sliding_) {
+    for (Slice* rest : rest_) rest->fade();
+    place_slices();
+  } else {
+    for (Slice* s : {body_, stretch_, end_}) s->fade();
+    place_rest();
+  }
+}
+
+void SlidingPanel::place_rest() {
+  // The other whole slice may hold this width from before; else the one in use takes it,
+  // unless it was holding the width the panel just left, which it keeps for the way back.
+  const Vec2 at = size();
+  if (!rest_[resting_]->shows_whole(style(), at)) {
+    const int other = 1 - resting_;
+    if (rest_[other]->shows_whole(style(), at) || rest_[resting_]->visible()) resting_ = other;
+  }
+  place(*rest_[resting_], {0, 0, at.x, at.y});
+  rest_[resting_]->show_whole(style());
+  rest_[1 - resting_]->fade();
 }
 
 void SlidingPanel::place_slices() {

@@ -101,6 +101,17 @@ void restyle_all_states(Button& box, const BoxStyle& style) {
   }
 }
 
+// Shows a picture of a slot box, or fades it out once it has been drawn, so it keeps its
+// drawing for the next time; one never needed is never drawn.
+void show_picture(Widget& picture, bool on, double opacity = 1) {
+  if (on) {
+    picture.show();
+    picture.set_opacity(opacity);
+  } else if (picture.visible()) {
+    picture.set_opacity(0);
+  }
+}
+
 std::unique_ptr<Widget> chip_widget(const DetailChip& chip) {
   if (chip.detail.empty()) {
     auto panel = UiTheme::panel(chip.color, CHIP_RADIUS);
@@ -267,13 +278,16 @@ void GameScreen::fill_detail_panel() {
       row->remove_all_children();
       LayoutLoader loader;
       for (int i = 0; i < persons; ++i) {
-        if (auto box = loader.load(SLOT_CHAR_BOX)) row->add_child(std::move(box));
-      }
-      if (card_box) {
-        if (auto box = loader.load(SLOT_CARD_BOX)) {
-          if (auto* picture = box->find<ImageRect>("SlotPicture")) empty_card_picture_ = picture->image();
+        if (auto box = loader.load(SLOT_CHAR_BOX)) {
+          // Drawn only once a slot needs them (see show_picture).
+          for (const char* picture : {"EmptyIcon", "Portrait"}) {
+            if (Widget* w = box->find(picture)) w->hide();
+          }
           row->add_child(std::move(box));
         }
+      }
+      if (card_box) {
+        if (auto box = loader.load(SLOT_CARD_BOX)) row->add_child(std::move(box));
       }
       slot_faces_.assign(persons, {});
       // A box that failed to load leaves the row short: it is built again next time.
@@ -358,22 +372,18 @@ void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
     auto* picture = dynamic_cast<ImageRect*>(empty_icon);
     glyph->set_visible(picture == nullptr || picture->image() == nullptr);
   }
-  if (filled || ghost_rule) {
-    empty_icon->hide();
-    hint->hide();
-  } else {
-    empty_icon->show();
-    hint->show();
-    hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
-  }
-  portrait->set_visible(shown != nullptr);
+  // The pictures of the face (they lie over one another, outside the column's layout) fade
+  // in and out rather than hide, so they stay drawn; the texts hide, as they take room.
+  show_picture(*empty_icon, !filled && !ghost_rule);
+  hint->set_visible(!filled && !ghost_rule);
+  if (!filled && !ghost_rule) hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
+  show_picture(*portrait, shown != nullptr, filled ? 1 : GHOST);
   person_name->set_visible(shown != nullptr);
   if (!shown) return;
   if (slot < static_cast<int>(slot_faces_.size()) && slot_faces_[slot].lock() != shown) {
     portrait->set_person(shown);
     slot_faces_[slot] = shown;
   }
-  portrait->set_opacity(filled ? 1 : GHOST);
   person_name->set_text(shown->display_name());
   person_name->set_opacity(filled ? 1 : GHOST);
 }
@@ -407,17 +417,15 @@ void GameScreen::fill_card_slot(Widget& box) {
   auto* hint = box.find<Label>("Hint");
   if (!icon || !name || !remove || !hint) return;
   // The slot shows the laid card's face, or its empty picture; the glyph stands in for both.
-  if (auto* picture = box.find<ImageRect>("SlotPicture")) {
+  auto* empty = box.find<ImageRect>("EmptyPicture");
+  auto* face_picture = box.find<ImageRect>("CardFace");
+  if (empty && face_picture) {
     const CardFace* face = held ? card_face(ev.assigned_card->card_type) : nullptr;
     const auto shown = face ? Resources::shared().image(face->image) : nullptr;
-    if (auto* face_picture = picture->find<ImageRect>("CardFace")) {
-      if (shown) face_picture->set_image(shown);
-      face_picture->set_opacity(shown ? 1 : 0);
-      picture->set_image(shown ? nullptr : empty_card_picture_);
-    } else {
-      picture->set_image(shown ? shown : empty_card_picture_);
-    }
-    icon->set_visible(!shown && !empty_card_picture_);
+    if (shown) face_picture->set_image(shown);
+    face_picture->set_opacity(shown ? 1 : 0);
+    empty->set_opacity(shown ? 0 : 1);
+    icon->set_visible(!shown && !empty->image());
   }
   if (held) {
     icon->set_color(border.darkened(0.1));

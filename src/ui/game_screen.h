@@ -27,7 +27,6 @@ namespace cupid {
 class Bgm;
 class EventTag;
 class Game;
-class Image;
 class LongPressButton;
 class OverlayBase;
 class Preferences;
@@ -174,13 +173,12 @@ class GameScreen : public Screen {
   std::string panel_event_id_;
   std::vector<std::unique_ptr<Widget>> retired_;
   // What the detail panel shows now: its chips, its slot boxes (people, and whether a card
-  // box follows), the face in each person box and the empty card box's picture.
+  // box follows) and the face in each person box.
   std::vector<DetailChip> shown_chips_;
   std::vector<Connection> chip_links_;
   int slot_people_ = -1;
   bool slot_card_box_ = false;
   std::vector<std::weak_ptr<Person>> slot_faces_;
-  std::shared_ptr<Image> empty_card_picture_;
   std::map<std::string, std::unique_ptr<LongPressButton>> card_templates_;
   // The person each kept hand card was dressed for, by card name.
   std::map<std::string, std::weak_ptr<Person>> card_faces_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -21,6 +22,8 @@ constexpr size_t TRIM_AFTER_BYTES = 1 << 20;
 constexpr size_t MAX_DAMAGE_RECTS = 8;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
 constexpr double MAX_SURFACE_SIDE = 4096;
+// Surfaces of at most this many pixels keep their untinted drawing when their tint changes.
+constexpr double MAX_RETINT_PIXELS = 256.0 * 256.0;
 
 Rect pixel_aligned(const Rect& r) {
   const double l = std::floor(r.x), t = std::floor(r.y);
@@ -63,6 +66,18 @@ void tint_surface(cairo_surface_t* s, const Color& tint) {
     }
   }
   cairo_surface_mark_dirty(s);
+}
+
+cairo_surface_t* copy_of(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  const int from = cairo_image_surface_get_stride(s), to = cairo_image_surface_get_stride(copy);
+  const unsigned char* src = cairo_image_surface_get_data(s);
+  unsigned char* dst = cairo_image_surface_get_data(copy);
+  for (int y = 0; y < h; ++y) std::copy_n(src + y * from, size_t(w) * 4, dst + y * to);
+  cairo_surface_mark_dirty(copy);
+  return copy;
 }
 }  // namespace
 
@@ -150,12 +165,37 @@ bool Compositor::fills_directly(const Widget& w, const Transform& to_frame, doub
          is_whole(pw) && is_whole(ph);
 }
 
+bool Compositor::retint(PaintCache& cache, const Color& tint) {
+  if (!cache.surface || cache.solid) return false;
+  const double pixels = double(cairo_image_surface_get_width(cache.surface)) * cairo_image_surface_get_height(cache.surface);
+  if (pixels > MAX_RETINT_PIXELS) return false;
+  if (!cache.untinted) {
+    // Only an untinted drawing can be tinted anew.
+    if (!cache.tint.is_white()) return false;
+    cache.untinted = cache.surface;
+  } else {
+    cairo_surface_destroy(cache.surface);
+  }
+  if (tint.is_white()) {
+    cache.surface = cairo_surface_reference(cache.untinted);
+  } else {
+    cache.surface = copy_of(cache.untinted);
+    tint_surface(cache.surface, tint);
+  }
+  cache.tint = tint;
+  return true;
+}
+
 void Compositor::repaint(Widget& w, const Color& tint, double wanted, bool solid) {
   PaintCache& cache = w.paint_cache();
   const Rect extent = pixel_aligned(Rect{0, 0, w.size().x, w.size().y}.united(w.paint_extent()));
   if (cache.surface) {
     cairo_surface_destroy(cache.surface);
     cache.surface = nullptr;
+  }
+  if (cache.untinted) {
+    cairo_surface_destroy(cache.untinted);
+    cache.untinted = nullptr;
   }
   cache.extent = extent;
   cache.painted_version = w.paint_version() + generation_;
@@ -196,9 +236,11 @@ void Compositor::update(Widget& w, const Walk& parent) {
     if (shown && w.draws()) {
       const double wanted = wanted_raster_scale(here.transform);
       const bool solid = fills_directly(w, here.transform, wanted);
-      if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
-          !(cache->tint == tint) || !(cache->painted_size == w.size()) || cache->solid != solid) {
-        repaint(w, tint, wanted, solid);
+      const bool stale = cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
+                         !(cache->painted_size == w.size()) || cache->solid != solid;
+      if (stale || !(cache->tint == tint)) {
+        // A new tint alone is laid on the drawing kept, where it can be.
+        if (stale || !retint(*cache, tint)) repaint(w, tint, wanted, solid);
         repainted = true;
       }
       Transform t = here.transform;
@@ -226,6 +268,7 @@ void Compositor::update(Widget& w, const Walk& parent) {
       freed_bytes_ += size_t(stride) * size_t(cairo_image_surface_get_height(cache->surface));
       cairo_surface_destroy(cache->surface);
       cache->surface = nullptr;
+      if (cache->untinted) cairo_surface_destroy(std::exchange(cache->untinted, nullptr));
       cache->painted_version = 0;
     }
   }

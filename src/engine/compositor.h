@@ -71,6 +71,9 @@ class Compositor {
   void compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass, size_t depth);
   void draw_cache(cairo_t* cr, const Widget& w, const PaintCache& cache, const Transform& to_frame);
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
+  // Lays a new tint on a small cached drawing without painting it again; false where the
+  // widget must be painted instead.
+  static bool retint(PaintCache& cache, const Color& tint);
   // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
   bool fills_directly(const Widget& w, const Transform& to_frame, double wanted_scale) const;
   void compose_solid(cairo_t* cr, const PaintCache& cache, const Rect& pixels);

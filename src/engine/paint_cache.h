@@ -13,10 +13,15 @@ struct PaintCache {
   PaintCache& operator=(const PaintCache&) = delete;
   ~PaintCache() {
     if (surface) cairo_surface_destroy(surface);
+    if (untinted) cairo_surface_destroy(untinted);
   }
 
   // The widget's own drawing, rasterized at `raster_scale` pixels per canvas unit.
   cairo_surface_t* surface = nullptr;
+  // The same drawing before its tint, kept for a small surface once its tint changed: the
+  // next tint is laid on a copy of it, and the widget is not painted again (a card turning
+  // busy and back).
+  cairo_surface_t* untinted = nullptr;
   // The local rectangle the surface covers.
   Rect extent;
   unsigned painted_version = 0;

@@ -15,6 +15,8 @@ struct DetailChip {
   std::string text;
   Color color;
   std::string detail;  // empty for a plain chip
+
+  bool operator==(const DetailChip&) const = default;
 };
 
 // The chips of the event as it is arranged now, in their fixed order.

@@ -21,6 +21,7 @@
 #include "ui/detail_chips.h"
 #include "ui/game_screen.h"
 #include "ui/portrait_rect.h"
+#include "ui/sliding_panel.h"
 #include "ui/ui_theme.h"
 
 namespace cupid {
@@ -41,10 +42,8 @@ constexpr const char* READY = "安排就绪，可以确认";
 constexpr const char* STILL_MISSING = "还差";
 constexpr const char* MISSING_LEAD = "还差：";
 
-// Slide geometry: left edges measured from the screen's right edge.
-constexpr double LAYER_W = 508;
-constexpr double PAPER_OPEN = -508;
-constexpr double CARD_OPEN = -478;
+// Slide geometry: how far right of its place the panel starts, and the hand bar's right edge
+// measured from the screen's right edge.
 constexpr double SLIDE_TRAVEL = 96;
 constexpr double HAND_RIGHT_OPEN = -678;
 constexpr double HAND_RIGHT_CLOSED = -467;
@@ -94,9 +93,23 @@ Value effects_named_as_boxes(const Value& effects, const Value& slots) {
   return out;
 }
 
-// The box looks the same however the pointer stands over it.
+// The box looks the same however the pointer stands over it; it is drawn again only when
+// the look changed.
 void restyle_all_states(Button& box, const BoxStyle& style) {
-  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) box.set_style(s, style);
+  for (ButtonState s : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) {
+    if (!(box.style(s) == style)) box.set_style(s, style);
+  }
+}
+
+// Shows a picture of a slot box, or fades it out once it has been drawn, so it keeps its
+// drawing for the next time; one never needed is never drawn.
+void show_picture(Widget& picture, bool on, double opacity = 1) {
+  if (on) {
+    picture.show();
+    picture.set_opacity(opacity);
+  } else if (picture.visible()) {
+    picture.set_opacity(0);
+  }
 }
 
 std::unique_ptr<Widget> chip_widget(const DetailChip& chip) {
@@ -136,21 +149,23 @@ std::string GameScreen::_arrange_hint() const {
 
 void GameScreen::_rebuild_detail_panel() {
   if (!game_) return;
+  Widget* slide = find("DetailSlide");
   Widget* paper = find("Control");
   Widget* card = find("DetailCard");
-  if (!paper || !card) return;
+  if (!slide || !paper || !card) return;
   if (selected_event) {
+    // Shown for good the first time (or again after an overlay hid them): a closed panel
+    // is faded out and clipped away instead, and keeps its pictures for the next event.
     paper->show();
+    card->show();
     if (!_detail_open) {
-      card->show();
       start_slide(true);
       panel_event_id_.clear();
     }
   } else if (_detail_open) {
     start_slide(false);
   } else {
-    paper->hide();
-    card->hide();
+    close_panel();
   }
   _detail_open = selected_event != nullptr;
   // The panel covers the gear; Esc leaves the event, and the gear comes back with the map.
@@ -160,33 +175,43 @@ void GameScreen::_rebuild_detail_panel() {
   if (selected_event) fill_detail_panel();
 }
 
+void GameScreen::close_panel() {
+  Widget* slide = find("DetailSlide");
+  if (!slide) return;
+  slide->set_opacity(0);
+  // The holder is as wide as nothing: clipped to it, the panel takes no press either.
+  slide->set_clip_contents(true);
+}
+
 void GameScreen::start_slide(bool in) {
   if (slide_) slide_->kill();
-  Widget* paper = find("Control");
-  Widget* card = find("DetailCard");
-  Widget* hand = find("HandBar");
+  Widget* slide = find("DetailSlide");
+  auto* hand = find<SlidingPanel>("HandBar");
+  if (!slide) return;
   const double seconds = in ? SLIDE_IN : SLIDE_OUT;
   const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
   slide_ = create_tween();
   slide_->set_parallel();
-  for (auto [layer, open] : {std::pair{paper, PAPER_OPEN}, std::pair{card, CARD_OPEN}}) {
-    const double closed = open + SLIDE_TRAVEL;
-    const double start = in ? closed : open;
-    const double end = in ? open : closed;
-    layer->set_offset(0, start);
-    layer->set_offset(2, start + LAYER_W);
-    layer->set_opacity(in ? 0 : 1);
-    slide_->offset(*layer, 0, end, seconds, ease);
-    slide_->offset(*layer, 2, end + LAYER_W, seconds, ease);
-    slide_->opacity(*layer, in ? 1 : 0, seconds - FADE_SHORTER);
+  // Both edges of the zero-wide holder take the same value each frame, so the paper and the
+  // card hanging from it never change size and are drawn once for the whole slide.
+  const double start = in ? SLIDE_TRAVEL : 0, end = in ? 0 : SLIDE_TRAVEL;
+  slide->set_clip_contents(false);
+  slide->set_offset(0, start);
+  slide->set_offset(2, start);
+  slide->set_opacity(in ? 0 : 1);
+  slide_->offset(*slide, 0, end, seconds, ease);
+  slide_->offset(*slide, 2, end, seconds, ease);
+  slide_->opacity(*slide, in ? 1 : 0, seconds - FADE_SHORTER);
+  if (hand) {
+    const double right = in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED;
+    // The bar is drawn in slices while its edge moves (see SlidingPanel).
+    hand->begin_slide(hand->size().x + std::min(0.0, right - hand->offsets()[2]));
+    slide_->offset(*hand, 2, right, seconds, ease);
   }
-  if (hand) slide_->offset(*hand, 2, in ? HAND_RIGHT_OPEN : HAND_RIGHT_CLOSED, seconds, ease);
-  if (!in) {
-    slide_->chain().callback([paper, card] {
-      paper->hide();
-      card->hide();
-    });
-  }
+  slide_->chain().callback([this, hand, in] {
+    if (hand) hand->end_slide();
+    if (!in) close_panel();
+  });
 }
 
 void GameScreen::fill_detail_panel() {
@@ -206,17 +231,24 @@ void GameScreen::fill_detail_panel() {
   }
 
   panel_links_.clear();
+  // The chips and the slot boxes stay while the event shows the same ones: an assignment
+  // only restyles the boxes it changed.
   if (Widget* chips = find("DetailChips")) {
-    chips->remove_all_children();
-    for (const DetailChip& chip : detail_chips(*game_, ev)) {
-      auto widget = chip_widget(chip);
-      if (auto* button = dynamic_cast<Button*>(widget.get())) {
-        panel_links_.push_back(button->pressed.connect([this, detail = chip.detail] {
-          Sfx::splay("click");
-          toast(detail);
-        }));
+    std::vector<DetailChip> wanted = detail_chips(*game_, ev);
+    if (wanted != shown_chips_ || chips->child_count() != static_cast<int>(wanted.size())) {
+      chips->remove_all_children();
+      chip_links_.clear();
+      for (const DetailChip& chip : wanted) {
+        auto widget = chip_widget(chip);
+        if (auto* button = dynamic_cast<Button*>(widget.get())) {
+          chip_links_.push_back(button->pressed.connect([this, detail = chip.detail] {
+            Sfx::splay("click");
+            toast(detail);
+          }));
+        }
+        chips->add_child(std::move(widget));
       }
-      chips->add_child(std::move(widget));
+      shown_chips_ = std::move(wanted);
     }
   }
 
@@ -239,20 +271,32 @@ void GameScreen::fill_detail_panel() {
   }
 
   if (Widget* row = find("SlotsRow")) {
-    row->remove_all_children();
-    LayoutLoader loader;
     const Value& slots = ev.slots();
-    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-      if (auto box = loader.load(SLOT_CHAR_BOX)) {
-        fill_person_slot(*box, i, slots[i]);
-        row->add_child(std::move(box));
+    const int persons = static_cast<int>(slots.size());
+    const bool card_box = !ev.required_card_types().empty() || !ev.optional_card_types().empty();
+    if (persons != slot_people_ || card_box != slot_card_box_ || row->child_count() != persons + int(card_box)) {
+      row->remove_all_children();
+      LayoutLoader loader;
+      for (int i = 0; i < persons; ++i) {
+        if (auto box = loader.load(SLOT_CHAR_BOX)) {
+          // Drawn only once a slot needs them (see show_picture).
+          for (const char* picture : {"EmptyIcon", "Portrait"}) {
+            if (Widget* w = box->find(picture)) w->hide();
+          }
+          row->add_child(std::move(box));
+        }
       }
+      if (card_box) {
+        if (auto box = loader.load(SLOT_CARD_BOX)) row->add_child(std::move(box));
+      }
+      slot_faces_.assign(persons, {});
+      // A box that failed to load leaves the row short: it is built again next time.
+      slot_people_ = persons;
+      slot_card_box_ = card_box;
     }
-    if (!ev.required_card_types().empty() || !ev.optional_card_types().empty()) {
-      if (auto box = loader.load(SLOT_CARD_BOX)) {
-        fill_card_slot(*box);
-        row->add_child(std::move(box));
-      }
+    if (row->child_count() == persons + int(card_box)) {
+      for (int i = 0; i < persons; ++i) fill_person_slot(*row->child(i), i, slots[i]);
+      if (card_box) fill_card_slot(*row->child(persons));
     }
   }
   if (auto* hint = find<Label>("ArrangeHint")) {
@@ -328,17 +372,18 @@ void GameScreen::fill_person_slot(Widget& box, int slot, const Value& record) {
     auto* picture = dynamic_cast<ImageRect*>(empty_icon);
     glyph->set_visible(picture == nullptr || picture->image() == nullptr);
   }
-  if (filled || ghost_rule) {
-    empty_icon->hide();
-    hint->hide();
-  } else {
-    hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
-  }
-  portrait->set_visible(shown != nullptr);
+  // The pictures of the face (they lie over one another, outside the column's layout) fade
+  // in and out rather than hide, so they stay drawn; the texts hide, as they take room.
+  show_picture(*empty_icon, !filled && !ghost_rule);
+  hint->set_visible(!filled && !ghost_rule);
+  if (!filled && !ghost_rule) hint->set_text(text(game_->config(), texts::SLOT_WAIT_PICK));
+  show_picture(*portrait, shown != nullptr, filled ? 1 : GHOST);
   person_name->set_visible(shown != nullptr);
   if (!shown) return;
-  portrait->set_person(shown);
-  portrait->set_opacity(filled ? 1 : GHOST);
+  if (slot < static_cast<int>(slot_faces_.size()) && slot_faces_[slot].lock() != shown) {
+    portrait->set_person(shown);
+    slot_faces_[slot] = shown;
+  }
   person_name->set_text(shown->display_name());
   person_name->set_opacity(filled ? 1 : GHOST);
 }
@@ -372,10 +417,15 @@ void GameScreen::fill_card_slot(Widget& box) {
   auto* hint = box.find<Label>("Hint");
   if (!icon || !name || !remove || !hint) return;
   // The slot shows the laid card's face, or its empty picture; the glyph stands in for both.
-  if (auto* picture = box.find<ImageRect>("SlotPicture")) {
+  auto* empty = box.find<ImageRect>("EmptyPicture");
+  auto* face_picture = box.find<ImageRect>("CardFace");
+  if (empty && face_picture) {
     const CardFace* face = held ? card_face(ev.assigned_card->card_type) : nullptr;
-    if (auto shown = face ? Resources::shared().image(face->image) : nullptr) picture->set_image(shown);
-    icon->set_visible(picture->image() == nullptr);
+    const auto shown = face ? Resources::shared().image(face->image) : nullptr;
+    if (shown) face_picture->set_image(shown);
+    face_picture->set_opacity(shown ? 1 : 0);
+    empty->set_opacity(shown ? 0 : 1);
+    icon->set_visible(!shown && !empty->image());
   }
   if (held) {
     icon->set_color(border.darkened(0.1));

@@ -1,12 +1,13 @@
 // The town map of the game screen: one tag per live event at a place kept while the event
-// lives, the faces of the assigned people on each tag, and the shake of a refused tag.
+// lives, the faces of the assigned people on each tag, and the shake of a refused tag. A tag
+// is made when its event appears and lives as long as it does; every change of the events
+// or of the selection only sets the tags up again.
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "core/game.h"
 #include "engine/tween.h"
-#include "ui/avatar_bubble.h"
 #include "ui/event_tag.h"
 #include "ui/game_screen.h"
 
@@ -23,22 +24,6 @@ Rect tag_rect(Vec2 at) { return {at.x, at.y, TagPlacement::TAG_SIZE.x, TagPlacem
 
 bool clear_of(const Rect& r, const std::vector<Rect>& placed) {
   return std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return TagPlacement::overlaps(r, p); });
-}
-
-void fill_bubbles(EventTag& tag, const EventInstance& event) {
-  Widget* row = tag.find("Bubbles");
-  if (!row) return;
-  row->remove_all_children();
-  int people = 0;
-  for (const PersonPtr& p : event.assigned) {
-    if (!p) continue;
-    auto bubble = AvatarBubble::create();
-    bubble->set_custom_minimum_size({30, 30});
-    bubble->set_person(p);
-    row->add_child(std::move(bubble));
-    ++people;
-  }
-  row->set_visible(people > 0 || event.assigned_card != nullptr);
 }
 
 }  // namespace
@@ -62,14 +47,50 @@ void GameScreen::_rebuild_tags() {
   if (!game_) return;
   Widget* layer = find("TagLayer");
   if (!layer) return;
-  layer->remove_all_children();
-  tags_.clear();
-  tag_links_.clear();
 
   std::set<std::string> live;
   for (const EventPtr& ev : game_->active_events) live.insert(ev->instance_id);
   std::erase_if(_tag_positions, [&](const auto& entry) { return !live.count(entry.first); });
+  // The tags of events gone leave the map; the others are kept with their drawings.
+  for (auto it = tags_.begin(); it != tags_.end();) {
+    if (live.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (std::unique_ptr<Widget> gone = layer->remove_child(*it->second)) retire(std::move(gone));
+    it = tags_.erase(it);
+  }
+  tag_links_.clear();
 
+  place_tags();
+  std::vector<Widget*> order;
+  for (const EventPtr& ev : game_->active_events) {
+    EventTag*& tag = tags_[ev->instance_id];
+    if (!tag) {
+      auto made = EventTag::create();
+      made->set_anchors(0, 0, 0, 0);
+      tag = made.get();
+      layer->add_child(std::move(made));
+    }
+    order.push_back(tag);
+  }
+  // Drawn in the order of the events, as a new map would be.
+  raise_in_order(*layer, order);
+  for (const EventPtr& ev : game_->active_events) {
+    const Vec2 at = _tag_positions[ev->instance_id];
+    EventTag* tag = tags_[ev->instance_id];
+    tag->setup(*game_, *ev, ev == selected_event);
+    const double* o = tag->offsets();
+    const double right = at.x + TagPlacement::TAG_SIZE.x, bottom = at.y + TagPlacement::TAG_SIZE.y;
+    if (o[0] != at.x || o[1] != at.y || o[2] != right || o[3] != bottom) tag->set_offsets(at.x, at.y, right, bottom);
+    std::weak_ptr<EventInstance> weak = ev;
+    tag_links_.push_back(tag->pressed.connect([this, weak] {
+      if (EventPtr event = weak.lock()) _select_event(event);
+    }));
+  }
+}
+
+void GameScreen::place_tags() {
   const Widget* hand = find_node("HandBar");
   const Rect safe = TagPlacement::safe_rect(size(), hand ? anchored_rect(*hand, size()).y : -1);
   const Rect map = tag_map_area();
@@ -119,21 +140,6 @@ void GameScreen::_rebuild_tags() {
     if (!apart) _tag_positions = stored, fresh = crowded;
   }
   _tag_positions.insert(fresh.begin(), fresh.end());
-  for (const EventPtr& ev : game_->active_events) {
-    const Vec2 at = _tag_positions[ev->instance_id];
-
-    auto tag = EventTag::create();
-    tag->setup(*game_, *ev, ev == selected_event);
-    tag->set_anchors(0, 0, 0, 0);
-    tag->set_offsets(at.x, at.y, at.x + TagPlacement::TAG_SIZE.x, at.y + TagPlacement::TAG_SIZE.y);
-    fill_bubbles(*tag, *ev);
-    std::weak_ptr<EventInstance> weak = ev;
-    tag_links_.push_back(tag->pressed.connect([this, weak] {
-      if (EventPtr event = weak.lock()) _select_event(event);
-    }));
-    tags_[ev->instance_id] = tag.get();
-    layer->add_child(std::move(tag));
-  }
 }
 
 void GameScreen::_shake_tag(const EventPtr& event) {

@@ -3,6 +3,7 @@
 #include "core/event_instance.h"
 #include "core/game.h"
 #include "engine/image_rect.h"
+#include "ui/avatar_bubble.h"
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/resources.h"
@@ -83,6 +84,27 @@ void EventTag::setup(const Game& game, const EventInstance& event, bool selected
   if (Widget* frame = find("SelectFrame")) frame->set_visible(selected);
   const bool arranged = game.assignment_is_complete(&event) && event.arrange_confirmed;
   if (Widget* mark = find("Arranged")) mark->set_visible(arranged);
+  show_faces(event);
+}
+
+void EventTag::show_faces(const EventInstance& event) {
+  Widget* row = find("Bubbles");
+  if (!row) return;
+  std::vector<PersonPtr> placed;
+  for (const PersonPtr& p : event.assigned) {
+    if (p) placed.push_back(p);
+  }
+  if (placed != faces_ || row->child_count() != static_cast<int>(placed.size())) {
+    row->remove_all_children();
+    for (const PersonPtr& p : placed) {
+      auto bubble = AvatarBubble::create();
+      bubble->set_custom_minimum_size({FACE_SIZE, FACE_SIZE});
+      bubble->set_person(p);
+      row->add_child(std::move(bubble));
+    }
+    faces_ = std::move(placed);
+  }
+  row->set_visible(!faces_.empty() || event.assigned_card != nullptr);
 }
 
 }  // namespace cupid

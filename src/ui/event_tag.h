@@ -1,10 +1,13 @@
 #pragma once
 // The pressable tag of one live event on the town map: its title, its deadline, the kind of
 // card it needs (as the bubble behind it), whether it is selected and whether its
-// arrangement is confirmed. Tags are rebuilt rather than updated: make one, set it up once.
-// Its `pressed` notification is the tag press.
+// arrangement is confirmed, and the faces of the people placed. A tag lives as long as its
+// event: set it up again whenever the event or the selection changes, and only what changed
+// is drawn again. Its `pressed` notification is the tag press.
 #include <memory>
+#include <vector>
 
+#include "core/person.h"
 #include "engine/base_button.h"
 
 namespace cupid {
@@ -23,8 +26,17 @@ class EventTag : public BaseButton {
   // that still takes presses, so the map keeps working.
   static std::unique_ptr<EventTag> create();
 
-  // Fills the tag for the event as the game stands today.
+  // The diameter of a face in the row of placed people.
+  static constexpr double FACE_SIZE = 30;
+
+  // Fills the tag for the event as the game stands today, faces included.
   void setup(const Game& game, const EventInstance& event, bool selected);
+
+ private:
+  // The faces of the people placed, made anew only when they are other people.
+  void show_faces(const EventInstance& event);
+
+  std::vector<PersonPtr> faces_;
 };
 
 }  // namespace cupid

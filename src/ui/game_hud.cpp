@@ -54,10 +54,15 @@ void GameScreen::_refresh_hud() {
     for (const auto& child : row->children()) {
       if (child->name() == "ApIcon") icons.push_back(child.get());
     }
-    for (Widget* icon : icons) row->remove_child(*icon);
     const int total = game_->config().b_int("ap_per_day", 3);
     const int available = game_->available_ap();
-    for (int i = 0; i < total; ++i) row->add_child(ap_icon(i >= available));
+    // The icons stay while the day's points number the same; spending only greys them.
+    if (static_cast<int>(icons.size()) == total) {
+      for (int i = 0; i < total; ++i) icons[i]->set_modulate(i >= available ? SPENT_AP_TINT : Color{});
+    } else {
+      for (Widget* icon : icons) retire(row->remove_child(*icon));
+      for (int i = 0; i < total; ++i) row->add_child(ap_icon(i >= available));
+    }
   }
   const bool night = game_->is_night(game_->day);
   if (auto* bg = find<TownBackground>("img_bg")) {

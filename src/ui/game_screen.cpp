@@ -15,6 +15,7 @@
 #include "engine/widget_registry.h"
 #include "platform/text_format.h"
 #include "ui/event_tag.h"
+#include "ui/long_press_button.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/ui_widgets.h"
 
@@ -155,6 +156,20 @@ void GameScreen::_discard_unconfirmed() {
   for (const PersonPtr& p : selected_event->assigned) held |= p != nullptr;
   game_->clear_arrangement(selected_event);
   if (held) toast(DISCARDED);
+}
+
+void GameScreen::retire(std::unique_ptr<Widget> widget) {
+  if (!widget) return;
+  if (!tree()) return;  // nothing can be running in a widget outside a tree: it goes now
+  if (retired_.empty()) tree()->call_next_frame(this, [this] { retired_.clear(); });
+  retired_.push_back(std::move(widget));
+}
+
+void raise_in_order(Widget& parent, const std::vector<Widget*>& order) {
+  bool in_order = static_cast<int>(order.size()) <= parent.child_count();
+  for (size_t i = 0; in_order && i < order.size(); ++i) in_order = parent.child(static_cast<int>(i)) == order[i];
+  if (in_order) return;
+  for (Widget* w : order) parent.raise_child(*w);
 }
 
 void GameScreen::toast(const std::string& message, double hold) { toasts_.push(message, hold); }

@@ -18,6 +18,7 @@
 #include "engine/screen.h"
 #include "platform/random.h"
 #include "platform/signal.h"
+#include "ui/detail_chips.h"
 #include "ui/tag_placement.h"
 #include "ui/toast_queue.h"
 
@@ -26,9 +27,13 @@ namespace cupid {
 class Bgm;
 class EventTag;
 class Game;
+class LongPressButton;
 class OverlayBase;
 class Preferences;
 class Tween;
+
+// Puts those children of the parent on top in that order, unless they stand so already.
+void raise_in_order(Widget& parent, const std::vector<Widget*>& order);
 
 class GameScreen : public Screen {
  public:
@@ -121,14 +126,29 @@ class GameScreen : public Screen {
   void open_manual();
   void open_relation_map();
   void start_slide(bool in);
+  // The panel at rest out of sight: faded out and clipped away, its pictures kept.
+  void close_panel();
   void fill_detail_panel();
   void fill_person_slot(Widget& box, int slot, const Value& slot_record);
   void fill_card_slot(Widget& box);
   PersonPtr slot_ghost(int slot) const;
   void open_ending(const std::string& ending_id);
   void show_ending_screen(const std::string& ending_id);
+  // The hand card of a layout as the layout gives it, never shown: what an update restores.
+  const LongPressButton* card_template(const char* layout);
+  // Sets a hand card to show the card or person; `made` for a card new to the hand, which
+  // also gets what never changes.
+  void dress_action_card(LongPressButton& widget, const CardPtr& card, bool made);
+  void dress_person_card(LongPressButton& widget, const PersonPtr& person, bool made);
+  // Takes the cards of what left the hand out of the row.
+  void drop_unclaimed(Widget& row, const std::map<std::string, LongPressButton*>& unclaimed);
   // Where tags may stand, from the HUD, the hand bar and the screen's size.
   Rect tag_map_area() const;
+  // Gives every live event a place on the map, keeping the places that still fit.
+  void place_tags();
+  // Destroys a widget taken out of the tree at the next frame, when no handler of it can
+  // still be running.
+  void retire(std::unique_ptr<Widget> widget);
   // The widgets hidden under full overlays, in their fixed order.
   std::vector<Widget*> main_interface() const;
 
@@ -151,6 +171,17 @@ class GameScreen : public Screen {
   std::vector<Connection> panel_links_;
   // The event the panel was last filled from: another one starts its texts at the top.
   std::string panel_event_id_;
+  std::vector<std::unique_ptr<Widget>> retired_;
+  // What the detail panel shows now: its chips, its slot boxes (people, and whether a card
+  // box follows) and the face in each person box.
+  std::vector<DetailChip> shown_chips_;
+  std::vector<Connection> chip_links_;
+  int slot_people_ = -1;
+  bool slot_card_box_ = false;
+  std::vector<std::weak_ptr<Person>> slot_faces_;
+  std::map<std::string, std::unique_ptr<LongPressButton>> card_templates_;
+  // The person each kept hand card was dressed for, by card name.
+  std::map<std::string, std::weak_ptr<Person>> card_faces_;
 };
 
 }  // namespace cupid

@@ -31,6 +31,7 @@
 #include "ui/setup_screen.h"
 #include "ui/slot_box.h"
 #include "ui/slot_row.h"
+#include "ui/sliding_panel.h"
 #include "ui/start_screen.h"
 #include "ui/town_background.h"
 
@@ -45,6 +46,7 @@ void register_ui_widgets(WidgetRegistry& registry) {
   registry.add<HandEdgeHint>(HandEdgeHint::CLASS_NAME);
   registry.add<HandStrip>(HandStrip::CLASS_NAME);
   registry.add<HandSplit>(HandSplit::CLASS_NAME);
+  registry.add<SlidingPanel>(SlidingPanel::CLASS_NAME);
   registry.add<AvatarBubble>(AvatarBubble::CLASS_NAME);
   registry.add<TownBackground>(TownBackground::CLASS_NAME);
   registry.add<OverlayBase>(OverlayBase::CLASS_NAME);

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/app.h"
@@ -110,6 +112,42 @@ TEST(Compositor, TintRepaintsTheSubtreeAndRemovalClearsItsArea) {
   holder.queue_free();
   s.frame();
   EXPECT_EQ(pixel(s.compositor, 40, 140), 0xffffffffu);
+}
+
+// The frame as bytes, for comparing two renderings.
+std::vector<uint32_t> frame_pixels(const Compositor& c) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) out.push_back(pixel(c, x, y));
+  }
+  return out;
+}
+
+TEST(Compositor, ANewTintIsLaidOnTheKeptDrawingWithThePixelsAPaintingGives) {
+  const Color grey = Color::rgb(0.45, 0.45, 0.5), dusk = Color::rgb(0.6, 0.4, 0.9);
+  // A scene tinted from the start, painted with its tint: what every later frame must match.
+  auto painted = [](const Color& tint, const std::string& text) {
+    auto s = std::make_unique<Scene>();
+    s->a.set_text(text);
+    s->a.set_modulate(tint);
+    s->frame();
+    return frame_pixels(s->compositor);
+  };
+  Scene s;
+  for (const Color& tint : {grey, dusk, Color::rgb(1, 1, 1), grey}) {
+    s.a.set_modulate(tint);
+    s.frame();
+    EXPECT_EQ(s.compositor.last_paints(), 0) << "only the tint changed";
+    EXPECT_EQ(frame_pixels(s.compositor), painted(tint, "甲"));
+  }
+  // A changed drawing under a tint is painted again, with that tint.
+  s.a.set_text("甲乙");
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(frame_pixels(s.compositor), painted(grey, "甲乙"));
+  s.a.set_modulate(Color::rgb(1, 1, 1));
+  s.frame();
+  EXPECT_EQ(frame_pixels(s.compositor), painted(Color::rgb(1, 1, 1), "甲乙")) << "the tint painted with is undone";
 }
 
 TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {

@@ -104,8 +104,10 @@ struct PanelRun {
   GameScreen* screen = nullptr;
 };
 
+// Every widget drawn under w: shown, and not faded out (a slot's pictures fade out to keep
+// their drawings for the next time).
 void each_widget(Widget& w, const std::function<void(Widget&)>& fn) {
-  if (!w.visible()) return;
+  if (!w.visible() || w.opacity() <= 0) return;
   fn(w);
   for (const auto& c : w.children()) each_widget(*c, fn);
 }

@@ -17,6 +17,7 @@
 #include "pointer_events.h"
 #include "support/game_fixture.h"
 #include "support/town.h"
+#include "ui/avatar_bubble.h"
 
 namespace cupid {
 namespace {
@@ -36,14 +37,17 @@ constexpr const char* NORMAL = "assets/ui_res/res_gamescreen/event_normal.png";
 
 Vec2 middle(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-std::string packaged_layout() { return Resources::shared().read_text(EventTag::LAYOUT).value_or(""); }
+std::string packaged_layout(const char* path = EventTag::LAYOUT) {
+  return Resources::shared().read_text(path).value_or("");
+}
 
-// A package holding the tag's real layout and, on request, stand-in bubble pictures; a small
-// run with four townspeople.
+// A package holding the real layouts of the tag and its faces and, on request, stand-in
+// bubble pictures; a small run with four townspeople.
 class EventTagTest : public ::testing::Test {
  protected:
   void SetUp() override {
     package.write(EventTag::LAYOUT, layout);
+    package.write(AvatarBubble::LAYOUT, face_layout);
     fx.write("events.json", EVENTS);
     fx.write("cards.json", testing::BASIC_CARDS);
     game = &fx.make();
@@ -73,6 +77,7 @@ class EventTagTest : public ::testing::Test {
   }
 
   const std::string layout = packaged_layout();
+  const std::string face_layout = packaged_layout(AvatarBubble::LAYOUT);
   testing::TempPackage package;
   testing::GameFixture fx;
   Game* game = nullptr;

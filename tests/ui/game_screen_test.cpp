@@ -209,11 +209,16 @@ TEST_F(GameScreenTest, SelectingATagFillsAndOpensThePanel) {
   EXPECT_EQ(screen->find("SlotsRow")->child_count(), boxes);
   EXPECT_GE(screen->find("DetailChips")->child_count(), 1);
 
+  const Rect card = screen->find("DetailCard")->canvas_rect();
   tree.dispatch(testing::press_at({100, 400}));
   tree.dispatch(testing::release_at({100, 400}));
   frames(30);
   EXPECT_EQ(screen->selected_event, nullptr) << "a background press closes the selection";
-  EXPECT_FALSE(screen->find("DetailCard")->visible());
+  // Closed, the panel keeps its pictures but is neither drawn nor pressed.
+  EXPECT_EQ(screen->find("DetailSlide")->opacity(), 0);
+  for (const Widget* w = tree.hit_test({card.x + card.w / 2, card.y + card.h / 2}); w; w = w->parent()) {
+    EXPECT_NE(w->name(), "DetailCard") << "a press where the panel stood reaches " << w->name();
+  }
   EXPECT_TRUE(screen->find("NextDayBtn")->visible());
 }
 

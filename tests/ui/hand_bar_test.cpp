@@ -315,20 +315,20 @@ TEST(HandBar, APressLandsOnTheCardDrawnUnderItThroughRebuildsScrollsAndSlides) {
   hand.frames(1);
   expect_drawn_is_hit(hand, compositor, "a frame after the wheel");
 
-  // Taps near the right end rebuild the hand (the card turns busy, or the person comes out
-  // again); then the pointer only hovers on towards the neighbouring card.
+  // Taps near the right end update the hand (the person turns busy, or comes out again);
+  // then the pointer only hovers on towards the neighbouring card.
   hand.scroll_to_end();
-  int rebuilt = 0;
+  int updated = 0;
   for (int i = 3; i < 7; ++i) {
     const Widget& row = *hand.screen->find("HandBox");
-    const Widget* first = row.child(0);
     const Widget* card = row.child(row.child_count() - i);
+    const Color look = card->modulate();
     const Rect r = card->canvas_rect();
     const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     const double before = hand.scroll().scroll().x;
     hand.tree.dispatch(testing::press_at(at));
     hand.tree.dispatch(testing::release_at(at));
-    rebuilt += row.child(0) != first;
+    updated += !(card->modulate() == look);
     for (int f = 0; f < 3; ++f) {
       hand.frames(1);
       expect_drawn_is_hit(hand, compositor, "after a tap, frame " + std::to_string(f));
@@ -338,9 +338,9 @@ TEST(HandBar, APressLandsOnTheCardDrawnUnderItThroughRebuildsScrollsAndSlides) {
       expect_drawn_is_hit(hand, compositor, "hovering on after a tap");
       hand.frames(1);
     }
-    EXPECT_DOUBLE_EQ(hand.scroll().scroll().x, before) << "neither the rebuild nor the hover moves the people row";
+    EXPECT_DOUBLE_EQ(hand.scroll().scroll().x, before) << "neither the update nor the hover moves the people row";
   }
-  EXPECT_GT(rebuilt, 0) << "some tap rebuilt the hand";
+  EXPECT_GT(updated, 0) << "some tap changed the hand";
 
   // A card dealt and a person joining rebuild with another count; the panel slides shut.
   hand.game._gain_card("hate_2");

@@ -1,6 +1,7 @@
 #include "engine/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/paint_cache.h"
@@ -27,6 +28,10 @@ bool is_plain(const Transform& t, double scale) {
 }
 
 bool is_whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+double now_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Multiplies the colour channels of a premultiplied surface (alpha stays).
 void tint_surface(cairo_surface_t* s, const Color& tint) {
@@ -165,8 +170,13 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const bool solid = fills_directly(w, here.transform, wanted);
       if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
           !(cache->tint == tint) || !(cache->painted_size == w.size()) || cache->solid != solid) {
-        repaint(w, tint, wanted, solid);
-        repainted = true;
+        if (alpha <= 0) {
+          // Not in this frame's picture: painted after the walk, while time allows.
+          ahead_.push_back({&w, tint, wanted, solid});
+        } else {
+          repaint(w, tint, wanted, solid);
+          repainted = true;
+        }
       }
       Transform t = here.transform;
       if (is_plain(t, scale_)) t.e = std::round(t.e), t.f = std::round(t.f);
@@ -246,22 +256,44 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
   if (w.clip_contents()) cairo_restore(cr);
 }
 
+bool Compositor::paint_ahead(double started_ms) {
+  const double budget = damage_.empty() ? ahead_ms_idle_ : ahead_ms_busy_;
+  size_t done = 0;
+  for (; done < ahead_.size(); ++done) {
+    const bool must = done == 0 && damage_.empty();
+    if (!must && now_ms() - started_ms >= budget) break;
+    const Ahead& a = ahead_[done];
+    repaint(*a.widget, a.tint, a.wanted_scale, a.solid);
+  }
+  const bool left = done < ahead_.size();
+  ahead_.clear();
+  return left;
+}
+
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
+  const double started = now_ms();
   last_paints_ = 0;
   last_composes_ = 0;
   damage_.clear();
   if (!frame_) set_frame(int(tree.canvas_size().x), int(tree.canvas_size().y), 1, {});
-  if (!tree.needs_composition() && !full_damage_) return damage_;
+  if (!tree.needs_composition() && !full_damage_) {
+    tree.note_render(false);
+    return damage_;
+  }
   tree.clear_visual_dirty();
   for (const Rect& r : tree.take_vacated()) add_damage(r);
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Walk top{Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_), 1, {}, frame_rect, true};
   update(tree.root(), top);
-  total_paints_ += last_paints_;
   if (full_damage_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;
   }
+  const bool left = paint_ahead(started);
+  // What is left waits for the next frame, which must come even if nothing else changes.
+  if (left) tree.mark_visual_dirty();
+  tree.note_render(left);
+  total_paints_ += last_paints_;
   if (damage_.empty()) return damage_;
 
   cairo_t* cr = cairo_create(frame_);

@@ -1,7 +1,9 @@
 #pragma once
 // Turns the widget tree into a frame: repaints the caches of widgets that changed, then
 // composes the cached surfaces with their accumulated transform and opacity, only inside the
-// regions that changed. A frame at rest costs one flag test.
+// regions that changed. A frame at rest costs one flag test. Widgets shown at no opacity (about
+// to fade or be revealed) are painted ahead within a time budget per frame, so the frame that
+// shows them only composes.
 #include <cairo.h>
 
 #include <string>
@@ -40,6 +42,16 @@ class Compositor {
   int last_composes() const { return last_composes_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
+  // Time a frame may spend painting transparent widgets ahead: more when it shows no change
+  // (nothing is presented), little beside a composition. At least one is painted in a frame
+  // with no change, so the work always ends.
+  static constexpr double AHEAD_MS_IDLE = 8;
+  static constexpr double AHEAD_MS_BUSY = 2;
+  // Tests pin it: with 0 and 0, one widget a frame with no change and none beside a composition.
+  void set_ahead_budget(double idle_ms, double busy_ms) {
+    ahead_ms_idle_ = idle_ms;
+    ahead_ms_busy_ = busy_ms;
+  }
   // Forces a full repaint and composition on the next render (tests and benchmarks).
   void invalidate_all();
   // Forces a composition of the whole frame from the caches as they are (window exposed).
@@ -47,7 +59,16 @@ class Compositor {
 
  private:
   struct Walk;
+  // A transparent widget whose surface is out of date, painted after the walk if time allows.
+  struct Ahead {
+    Widget* widget;
+    Color tint;
+    double wanted_scale;
+    bool solid;
+  };
   void update(Widget& w, const Walk& parent);
+  // Paints what waits in ahead_ within the frame's budget; whether some is left for later.
+  bool paint_ahead(double started_ms);
   void compose(cairo_t* cr, Widget& w, const Walk& parent);
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
   // Whether a widget's solid rectangle lands on whole frame pixels, so it is filled directly.
@@ -67,6 +88,9 @@ class Compositor {
   bool full_damage_ = true;
   unsigned generation_ = 0;
   std::vector<Rect> damage_;
+  std::vector<Ahead> ahead_;
+  double ahead_ms_idle_ = AHEAD_MS_IDLE;
+  double ahead_ms_busy_ = AHEAD_MS_BUSY;
   int last_paints_ = 0;
   int last_composes_ = 0;
   long total_paints_ = 0;

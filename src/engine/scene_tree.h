@@ -71,6 +71,14 @@ class SceneTree {
   void clear_visual_dirty() { visual_dirty_ = false; }
   void mark_visual_dirty() { visual_dirty_ = true; }
   void mark_layout_dirty() { layout_dirty_ = true; visual_dirty_ = true; }
+  // Kept by the compositor: renders so far, and whether the last one left transparent widgets
+  // unpainted (they are painted ahead, a share a frame, before they are shown).
+  void note_render(bool paints_left) {
+    ++renders_;
+    paints_left_ = paints_left;
+  }
+  long renders() const { return renders_; }
+  bool paints_left() const { return paints_left_; }
   // Frame areas that widgets which left the tree were last shown in.
   std::vector<Rect> take_vacated() { return std::exchange(vacated_, {}); }
 
@@ -114,6 +122,8 @@ class SceneTree {
   bool visual_dirty_ = true;
   double time_ = 0;
   long frame_ = 0;
+  long renders_ = 0;
+  bool paints_left_ = false;
 };
 
 }  // namespace cupid

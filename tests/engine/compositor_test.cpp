@@ -137,6 +137,50 @@ TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
   EXPECT_EQ(s.compositor.last_paints(), 0);
 }
 
+// A card that is still transparent is painted in frames that show nothing new, a share each,
+// and the frame that reveals it only composes; revealed before it was painted (or changed
+// since), it is painted in that frame, so the picture is always current.
+TEST(Compositor, TransparentWidgetsArePaintedAheadOfTheirReveal) {
+  Scene s;
+  s.compositor.set_ahead_budget(0, 0);
+  Panel& card = s.tree.root().add<Panel>();
+  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+  card.set_offsets(20, 60, 380, 290);
+  std::vector<Label*> lines;
+  for (int i = 0; i < 4; ++i) {
+    Label& line = card.add<Label>("第" + std::to_string(i) + "行");
+    line.set_offsets(10, 10 + 18 * i, 340, 28 + 18 * i);
+    lines.push_back(&line);
+  }
+  card.set_opacity(0);
+  s.box.set_position({300, 200});
+  EXPECT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 0) << "nothing painted ahead beside a composition";
+  EXPECT_TRUE(s.tree.paints_left());
+  for (int painted = 1; painted <= 5; ++painted) {
+    EXPECT_TRUE(s.frame().empty()) << "nothing of a transparent card is composed";
+    EXPECT_EQ(s.compositor.last_paints(), 1);
+    EXPECT_EQ(s.tree.paints_left(), painted < 5);
+  }
+  EXPECT_TRUE(s.tree.is_at_rest());
+  EXPECT_FALSE(s.tree.needs_composition());
+
+  card.set_opacity(1);
+  ASSERT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 0) << "painted ahead: the reveal only composes";
+  EXPECT_EQ(pixel(s.compositor, 370, 280), 0xff0000ffu);
+
+  // Changed while transparent and shown at once: painted in that frame, never shown stale.
+  card.set_opacity(0);
+  s.frame();
+  lines[0]->set_text("新的一行很长很长");
+  card.set_opacity(1);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(lines[0]->paint_cache().painted_version, lines[0]->paint_version());
+  EXPECT_FALSE(s.tree.paints_left());
+}
+
 TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   Scene s;
   Panel& clip = s.tree.root().add<Panel>();

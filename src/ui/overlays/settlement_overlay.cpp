@@ -1,5 +1,6 @@
 #include "ui/overlays/settlement_overlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "audio/sfx.h"
@@ -106,7 +107,10 @@ void SettlementOverlay::on_ready() {
         })
         .opacity(*row, 1, ROW_POP)
         .along()
-        .scale(*row, 1, ROW_POP, Ease::back_out);
+        // The bounce stops at full size: a row shown larger, even by a hair, would be painted
+        // again at a larger scale and once more when it settles.
+        .property([row] { return row->scale(); }, [row](double s) { row->set_scale(std::min(s, 1.0)); }, 1, ROW_POP,
+                  Ease::back_out);
   }
 }
 

@@ -260,8 +260,7 @@ bool Compositor::paint_ahead(double started_ms) {
   const double budget = damage_.empty() ? ahead_ms_idle_ : ahead_ms_busy_;
   size_t done = 0;
   for (; done < ahead_.size(); ++done) {
-    const bool must = done == 0 && damage_.empty();
-    if (!must && now_ms() - started_ms >= budget) break;
+    if (done > 0 && now_ms() - started_ms >= budget) break;
     const Ahead& a = ahead_[done];
     repaint(*a.widget, a.tint, a.wanted_scale, a.solid);
   }

@@ -43,11 +43,11 @@ class Compositor {
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
   // Time a frame may spend painting transparent widgets ahead: more when it shows no change
-  // (nothing is presented), little beside a composition. At least one is painted in a frame
-  // with no change, so the work always ends.
-  static constexpr double AHEAD_MS_IDLE = 8;
+  // (nothing is presented), little beside a composition. At least one is painted a frame, so
+  // the work always ends.
+  static constexpr double AHEAD_MS_IDLE = 6;
   static constexpr double AHEAD_MS_BUSY = 2;
-  // Tests pin it: with 0 and 0, one widget a frame with no change and none beside a composition.
+  // Tests pin it: with 0 and 0, one widget a frame.
   void set_ahead_budget(double idle_ms, double busy_ms) {
     ahead_ms_idle_ = idle_ms;
     ahead_ms_busy_ = busy_ms;

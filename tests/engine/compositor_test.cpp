@@ -155,9 +155,9 @@ TEST(Compositor, TransparentWidgetsArePaintedAheadOfTheirReveal) {
   card.set_opacity(0);
   s.box.set_position({300, 200});
   EXPECT_FALSE(s.frame().empty());
-  EXPECT_EQ(s.compositor.last_paints(), 0) << "nothing painted ahead beside a composition";
+  EXPECT_EQ(s.compositor.last_paints(), 1) << "beside a composition too, at least one a frame";
   EXPECT_TRUE(s.tree.paints_left());
-  for (int painted = 1; painted <= 5; ++painted) {
+  for (int painted = 2; painted <= 5; ++painted) {
     EXPECT_TRUE(s.frame().empty()) << "nothing of a transparent card is composed";
     EXPECT_EQ(s.compositor.last_paints(), 1);
     EXPECT_EQ(s.tree.paints_left(), painted < 5);

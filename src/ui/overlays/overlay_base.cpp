@@ -150,7 +150,12 @@ void OverlayBase::dismiss() {
   if (dismissed_) return;
   dismissed_ = true;
   closed.emit();
-  queue_free();
+  if (!held_) queue_free();
+}
+
+void OverlayBase::release_hold() {
+  held_ = false;
+  if (dismissed_) queue_free();
 }
 
 std::unique_ptr<Widget> OverlayBase::load_root(std::string_view path) {

@@ -78,6 +78,7 @@ void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
   offset_ = offset;
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   full_damage_ = true;
+  fresh_frame_ = true;
 }
 
 void Compositor::invalidate_all() {
@@ -85,23 +86,25 @@ void Compositor::invalidate_all() {
   ++generation_;
 }
 
-void Compositor::add_damage(const Rect& r) {
+void Compositor::add_damage(const Rect& r) { merge_damage(damage_, r); }
+
+void Compositor::merge_damage(std::vector<Rect>& into, const Rect& r) const {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Rect d = pixel_aligned(r).intersected(frame_rect);
   if (d.empty()) return;
-  for (Rect& existing : damage_) {
+  for (Rect& existing : into) {
     if (existing.intersects(d)) {
       existing = existing.united(d);
       return;
     }
   }
-  if (damage_.size() < MAX_DAMAGE_RECTS) {
-    damage_.push_back(d);
+  if (into.size() < MAX_DAMAGE_RECTS) {
+    into.push_back(d);
     return;
   }
-  for (size_t i = 1; i < damage_.size(); ++i) damage_[0] = damage_[0].united(damage_[i]);
-  damage_.resize(1);
-  damage_[0] = damage_[0].united(d);
+  for (size_t i = 1; i < into.size(); ++i) into[0] = into[0].united(into[i]);
+  into.resize(1);
+  into[0] = into[0].united(d);
 }
 
 double Compositor::raster_scale_for(const Rect& extent, double wanted) const {
@@ -170,7 +173,7 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const bool solid = fills_directly(w, here.transform, wanted);
       if (cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
           !(cache->tint == tint) || !(cache->painted_size == w.size()) || cache->solid != solid) {
-        if (alpha <= 0) {
+        if (alpha <= 0 || holding_) {
           // Not in this frame's picture: painted after the walk, while time allows.
           ahead_.push_back({&w, tint, wanted, solid});
         } else {
@@ -257,12 +260,14 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent) {
 }
 
 bool Compositor::paint_ahead(double started_ms) {
-  const double budget = damage_.empty() ? ahead_ms_idle_ : ahead_ms_busy_;
+  const double budget = damage_.empty() || holding_ ? ahead_ms_idle_ : ahead_ms_busy_;
   size_t done = 0;
   for (; done < ahead_.size(); ++done) {
     if (done > 0 && now_ms() - started_ms >= budget) break;
     const Ahead& a = ahead_[done];
     repaint(*a.widget, a.tint, a.wanted_scale, a.solid);
+    // Shown while the picture is held: its area is composed when the hold ends.
+    add_damage(a.widget->paint_cache().bounds);
   }
   const bool left = done < ahead_.size();
   ahead_.clear();
@@ -275,7 +280,11 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   last_composes_ = 0;
   damage_.clear();
   if (!frame_) set_frame(int(tree.canvas_size().x), int(tree.canvas_size().y), 1, {});
-  if (!tree.needs_composition() && !full_damage_) {
+  // While the picture is held the frame keeps what it shows (a new frame surface has nothing
+  // to keep); what changes meanwhile is composed at once when the hold ends.
+  holding_ = tree.picture_held() && !fresh_frame_;
+  if (!holding_) damage_.swap(held_damage_);
+  if (!tree.needs_composition() && !full_damage_ && damage_.empty()) {
     tree.note_render(false);
     return damage_;
   }
@@ -284,7 +293,7 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Walk top{Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_), 1, {}, frame_rect, true};
   update(tree.root(), top);
-  if (full_damage_) {
+  if (full_damage_ && !holding_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;
   }
@@ -293,7 +302,12 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   if (left) tree.mark_visual_dirty();
   tree.note_render(left);
   total_paints_ += last_paints_;
+  if (holding_) {
+    for (const Rect& d : damage_) merge_damage(held_damage_, d);
+    damage_.clear();
+  }
   if (damage_.empty()) return damage_;
+  fresh_frame_ = false;
 
   cairo_t* cr = cairo_create(frame_);
   for (const Rect& d : damage_) cairo_rectangle(cr, d.x, d.y, d.w, d.h);

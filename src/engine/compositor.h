@@ -2,8 +2,9 @@
 // Turns the widget tree into a frame: repaints the caches of widgets that changed, then
 // composes the cached surfaces with their accumulated transform and opacity, only inside the
 // regions that changed. A frame at rest costs one flag test. Widgets shown at no opacity (about
-// to fade or be revealed) are painted ahead within a time budget per frame, so the frame that
-// shows them only composes.
+// to fade in), and every widget while the tree holds the picture (a screen or overlay
+// changing), are painted ahead within a time budget per frame, so the frame that shows them
+// only composes.
 #include <cairo.h>
 
 #include <string>
@@ -79,6 +80,7 @@ class Compositor {
   double wanted_raster_scale(const Transform& to_frame) const;
   double raster_scale_for(const Rect& extent, double wanted) const;
   void add_damage(const Rect& r);
+  void merge_damage(std::vector<Rect>& into, const Rect& r) const;
 
   cairo_surface_t* frame_ = nullptr;
   int width_ = 0;
@@ -89,6 +91,11 @@ class Compositor {
   unsigned generation_ = 0;
   std::vector<Rect> damage_;
   std::vector<Ahead> ahead_;
+  // While the tree holds the picture: what changed, composed when the hold ends.
+  std::vector<Rect> held_damage_;
+  bool holding_ = false;
+  // The frame surface was made anew and has not been composed yet.
+  bool fresh_frame_ = true;
   double ahead_ms_idle_ = AHEAD_MS_IDLE;
   double ahead_ms_busy_ = AHEAD_MS_BUSY;
   int last_paints_ = 0;

@@ -4,6 +4,7 @@
 #include "audio/sfx.h"
 #include "core/game.h"
 #include "core/text_table.h"
+#include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "engine/tween.h"
 #include "ui/game_screen.h"
@@ -12,7 +13,6 @@
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
-#include "ui/overlays/overlay_handover.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 
@@ -23,23 +23,9 @@ namespace {
 constexpr const char* UNCONFIRMED = "有事件已安排好，点【确认安排】后生效";
 constexpr double RESTORE_FADE = 0.3;
 
-// Overlays whose look does not move by itself when they open: they can be painted before they
-// show. Skits type and fade on their own clock, so they show at once.
-bool enters_still(const OverlayBase& overlay) {
-  return dynamic_cast<const IntroTeamOverlay*>(&overlay) || dynamic_cast<const JoinOverlay*>(&overlay) ||
-         dynamic_cast<const ExamOverlay*>(&overlay);
-}
-
-// A dismissed overlay still on screen (held, or going at the end of this frame), or a change of
-// overlays waiting to be painted.
-bool closing_on_screen(const Widget& layer) {
-  if (OverlayHandover::pending(layer)) return true;
-  for (const auto& child : layer.children()) {
-    auto* o = dynamic_cast<const OverlayBase*>(child.get());
-    if (o && o->is_dismissed() && !o->is_queued_for_deletion()) return true;
-  }
-  return false;
-}
+// Overlays whose look does not move by itself when they open: the picture can wait for their
+// paint. Skits type and fade on their own clock from the first frame, so they show at once.
+bool enters_still(const OverlayBase& overlay) { return dynamic_cast<const SkitOverlay*>(&overlay) == nullptr; }
 
 // An overlay of the layer other than `self` that is up (or about to show).
 bool other_overlay_open(const Widget& layer, const OverlayBase* self) {
@@ -130,11 +116,15 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
   _modal = true;
   // A key choice made before must not end the day by a stray Enter after the overlay.
   hud_keys_.clear();
-  Widget* root = find("OverlayRoot");
-  Widget& layer = root ? *root : static_cast<Widget&>(*this);
-  // Following an overlay that is closing, a still one is painted before it shows; the closing
-  // one stays until then. Anything else shows at once.
-  const bool staged = !keep_main_ui && enters_still(*overlay) && closing_on_screen(layer);
+  if (tree()) {
+    if (enters_still(*overlay)) {
+      // The picture on screen stays until the overlay is painted; the change then only composes.
+      tree()->hold_picture(this);
+    } else {
+      // One that moves from its first frame shows at once, and ends what waited for a paint.
+      tree()->release_holds(this);
+    }
+  }
   if (!keep_main_ui) {
     for (Widget* w : main_interface()) w->hide();
     // The toast panel is hidden with the interface: toasts wait instead of running unseen.
@@ -143,38 +133,30 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
   OverlayBase* raw = overlay.get();
   overlay_links_.push_back(raw->closed.connect([this, raw, keep_main_ui] {
     Widget* root = find("OverlayRoot");
-    Widget& layer = root ? *root : static_cast<Widget&>(*this);
-    if (other_overlay_open(layer, raw)) return;
-    if (keep_main_ui) {
-      _modal = false;
+    if (other_overlay_open(root ? *root : static_cast<Widget&>(*this), raw)) return;
+    _modal = false;
+    if (keep_main_ui || !tree()) {
+      if (!keep_main_ui) {
+        _restore_main_ui();
+        toasts_.release();
+      }
       return;
     }
-    // The interface comes back once it is painted; the closed overlay stays on screen till then.
-    OverlayHandover& handover = OverlayHandover::in(layer);
-    handover.take_out(*raw);
+    // The interface is painted while the picture still shows the overlay; it fades in from
+    // the frame it is first seen in.
+    tree()->hold_picture(this);
     _restore_main_ui();
     if (restore_fade_) restore_fade_->kill();
-    for (Widget* w : main_interface()) handover.bring_in(*w);
-    handover.at_swap([this] {
+    tree()->when_picture_shown(this, [this] {
       Widget* root = find("OverlayRoot");
       // Something opened meanwhile (the next popup, the ending skit) keeps the interface away.
       if (other_overlay_open(root ? *root : static_cast<Widget&>(*this), nullptr)) return;
-      _modal = false;
       _restore_main_ui();
       toasts_.release();
     });
   }));
-  OverlayBase::show_over(layer, std::move(overlay));
-  if (staged) {
-    OverlayHandover& handover = OverlayHandover::in(layer);
-    for (const auto& child : layer.children()) {
-      auto* o = dynamic_cast<OverlayBase*>(child.get());
-      if (o && o != raw && o->is_dismissed() && !o->is_queued_for_deletion()) handover.take_out(*o);
-    }
-    handover.bring_in(*raw);
-  } else if (OverlayHandover* waiting = OverlayHandover::pending(layer)) {
-    waiting->finish();  // what was closing goes now: this overlay is the picture
-  }
+  Widget* root = find("OverlayRoot");
+  OverlayBase::show_over(root ? *root : static_cast<Widget&>(*this), std::move(overlay));
 }
 
 void GameScreen::_restore_main_ui() {

@@ -181,6 +181,49 @@ TEST(Compositor, TransparentWidgetsArePaintedAheadOfTheirReveal) {
   EXPECT_FALSE(s.tree.paints_left());
 }
 
+// While the tree holds the picture, the frame keeps what it showed and changes are painted
+// ahead a share a frame; when the hold ends one composition shows all of them, including one
+// painted frames before and one that left.
+TEST(Compositor, HeldPictureStaysUntilTheChangeIsPaintedThenShowsAtOnce) {
+  Scene s;
+  s.compositor.set_ahead_budget(0, 0);
+  s.a.set_color(Color::rgb(0, 0, 0));
+  s.frame();
+  auto picture = [&] {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) out.push_back(pixel(s.compositor, x, y));
+    return out;
+  };
+  const std::vector<uint32_t> before = picture();
+  s.tree.hold_picture(nullptr);
+  s.a.set_text("甲乙丙丁");
+  Panel& card = s.tree.root().add<Panel>();
+  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+  card.set_offsets(20, 100, 380, 190);
+  card.add<Label>("卡").set_offsets(10, 10, 100, 40);
+  s.box.queue_free();
+  int frames = 0;
+  std::vector<Rect> damage;
+  for (; frames < 20; ++frames) {
+    damage = s.frame();
+    if (!s.tree.picture_held()) break;  // ended at the start of this frame
+    EXPECT_TRUE(damage.empty()) << "nothing composed while held";
+    EXPECT_LE(s.compositor.last_paints(), 1);
+    EXPECT_EQ(picture(), before);
+  }
+  EXPECT_GE(frames, 3) << "the label, the card and its label, one a frame";
+  EXPECT_FALSE(damage.empty());
+  EXPECT_EQ(s.compositor.last_paints(), 0) << "the frame that ends the hold only composes";
+  const std::vector<uint32_t> shown = picture();
+  EXPECT_EQ(pixel(s.compositor, 300, 150), 0xff0000ffu) << "the card";
+  EXPECT_EQ(pixel(s.compositor, 120, 225), 0xffffffffu) << "the box is gone";
+  s.compositor.invalidate_all();
+  s.tree.mark_visual_dirty();
+  s.compositor.render(s.tree);
+  EXPECT_EQ(picture(), shown) << "the same as painting everything anew";
+}
+
 TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   Scene s;
   Panel& clip = s.tree.root().add<Panel>();

@@ -1,7 +1,8 @@
-// Overlay changes on the game screen that paint ahead: a popup that follows another is painted
-// while still transparent and the closing one stays on screen until then, taking no input; the
-// interface is painted before it fades back in; the picture revealed is the one a fresh paint
-// gives, and its content is the game's as it stands after the previous answer.
+// Overlay changes on the game screen wait for their paint: the picture on screen stays as it
+// was, taking no input, while the next popup, the report or the interface coming back is
+// painted a share a frame; then one frame that only composes shows the change. What it shows
+// is what a paint from scratch gives, entrances start when they are seen, and a popup shows the
+// run as the previous answer left it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,14 +68,30 @@ class OverlayHandoverTest : public ::testing::Test {
     std::memcpy(out.data(), cairo_image_surface_get_data(f), out.size() * 4);
     return out;
   }
-  // Frames until the overlay is revealed; after each frame before that, `between` has its say.
-  int frames_until_shown(const OverlayBase& o, const std::function<void()>& between) {
+  // Frames while the picture is held, each checked by `between`; the frame that ends the hold
+  // (it composes the change) is left in `damage`.
+  int held_frames(const std::function<void()>& between) {
     int n = 0;
-    for (frame(); n < 200 && o.opacity() == 0; frame()) {
+    for (frame(); n < 200 && tree.picture_held(); frame()) {
       ++n;
       between();
     }
     return n;
+  }
+  // Whatever is on screen now stays while held, and nothing is composed.
+  std::function<void()> picture_stays() {
+    return [this, before = picture()] {
+      EXPECT_TRUE(damage.empty());
+      EXPECT_EQ(picture(), before);
+    };
+  }
+  // The frame on screen is the one a paint of everything from scratch gives.
+  void expect_fresh_picture() {
+    const std::vector<uint32_t> shown = picture();
+    compositor.invalidate_all();
+    tree.mark_visual_dirty();
+    compositor.render(tree);
+    EXPECT_EQ(picture(), shown);
   }
   void press_enter() {
     KeyEvent e;
@@ -98,96 +115,84 @@ class OverlayHandoverTest : public ::testing::Test {
   GameScreen* screen = nullptr;
 };
 
-TEST_F(OverlayHandoverTest, TheNextPopupIsPaintedWhileTheClosingOneStaysAndNothingTakesInput) {
+TEST_F(OverlayHandoverTest, TheNextPopupShowsOncePaintedAndNothingTakesInputMeanwhile) {
   ASSERT_EQ(overlays().size(), 1u);
   auto* intro = dynamic_cast<IntroTeamOverlay*>(overlays().front());
   ASSERT_NE(intro, nullptr);
-  const std::weak_ptr<void> intro_alive = intro->lifetime();
+  const auto stays = picture_stays();
   intro->dismiss();
-  ASSERT_EQ(overlays().size(), 1u) << "the next popup counts as up from the start";
+  ASSERT_EQ(overlays().size(), 1u);
   auto* exam = dynamic_cast<ExamOverlay*>(overlays().front());
   ASSERT_NE(exam, nullptr);
-  EXPECT_EQ(exam->opacity(), 0.0);
-
-  const int waited = frames_until_shown(*exam, [&] {
-    ASSERT_FALSE(intro_alive.expired()) << "no frame without a popup";
-    EXPECT_TRUE(damage.empty()) << "the picture stays as it was";
-    // Presses and keys meant for the popup still being painted go nowhere.
+  const int held = held_frames([&] {
+    stays();
+    // Presses and keys meant for the popup the player cannot see yet go nowhere.
     tap(*exam->find("KnowBtn"));
     press_enter();
     EXPECT_FALSE(exam->is_dismissed());
   });
-  EXPECT_GT(waited, 3) << "painted a share a frame";
-  EXPECT_EQ(exam->opacity(), 1.0);
-  EXPECT_TRUE(intro_alive.expired()) << "the closing popup went in the frame that showed the next";
-  EXPECT_EQ(compositor.last_paints(), 0) << "painted ahead: the reveal only composes";
+  EXPECT_GT(held, 3) << "painted a share a frame";
   EXPECT_FALSE(damage.empty());
-
-  // The same picture as a paint of everything from scratch.
-  const std::vector<uint32_t> revealed = picture();
-  compositor.invalidate_all();
-  tree.mark_visual_dirty();
-  compositor.render(tree);
-  EXPECT_EQ(picture(), revealed);
-
+  EXPECT_EQ(compositor.last_paints(), 0) << "painted ahead: the change only composes";
+  expect_fresh_picture();
   press_enter();
   EXPECT_TRUE(exam->is_dismissed()) << "once shown the popup answers its keys";
 }
 
 TEST_F(OverlayHandoverTest, TheInterfaceIsPaintedBeforeItFadesBackIn) {
-  while (overlays().size() == 1 && dynamic_cast<IntroTeamOverlay*>(overlays().front()) == nullptr) settle();
   overlays().front()->dismiss();
   settle();
   ASSERT_EQ(overlays().size(), 1u);
-  OverlayBase* last = overlays().front();
-  const std::weak_ptr<void> last_alive = last->lifetime();
   // The interface is many widgets: painted at the game's own pace, a few frames.
   compositor.set_ahead_budget(Compositor::AHEAD_MS_IDLE, Compositor::AHEAD_MS_BUSY);
   Widget* hud = screen->find("HUDPanel");
-  last->dismiss();
+  const auto stays = picture_stays();
+  overlays().front()->dismiss();
   EXPECT_TRUE(overlays().empty());
-  EXPECT_TRUE(hud->visible()) << "laid out and painted, still transparent";
-  int waited = 0;
-  for (frame(); waited < 200 && hud->opacity() == 0; frame()) {
-    ++waited;
-    EXPECT_TRUE(screen->_modal);
-    ASSERT_FALSE(last_alive.expired()) << "the popup stays until the interface is painted";
-  }
-  EXPECT_GE(waited, 1);
-  EXPECT_TRUE(last_alive.expired());
+  EXPECT_GE(held_frames([&] {
+              stays();
+              EXPECT_EQ(hud->opacity(), 0.0) << "the fade waits for the frame it is seen in";
+            }),
+            1);
   EXPECT_EQ(compositor.last_paints(), 0) << "the fade only composes";
   EXPECT_GT(hud->opacity(), 0.0);
-  EXPECT_LT(hud->opacity(), 1.0) << "and it fades in as before";
+  EXPECT_LT(hud->opacity(), 0.1) << "and starts from the beginning";
   EXPECT_FALSE(screen->_modal);
   settle();
   EXPECT_EQ(hud->opacity(), 1.0);
 }
 
-TEST_F(OverlayHandoverTest, TheReportStaysUntilTheFirstPopupOfTheMorningIsPainted) {
+TEST_F(OverlayHandoverTest, TheReportAndTheFirstPopupOfTheMorningShowOncePainted) {
   for (int guard = 0; guard < 4 && !overlays().empty(); ++guard) {
     overlays().back()->dismiss();
     settle();
   }
   ASSERT_TRUE(overlays().empty());
+  compositor.set_ahead_budget(Compositor::AHEAD_MS_IDLE, Compositor::AHEAD_MS_BUSY);
   // The eve of a day that opens with an offer to join.
   game->day = 3;
-  compositor.set_ahead_budget(Compositor::AHEAD_MS_IDLE, Compositor::AHEAD_MS_BUSY);
+  auto stays = picture_stays();
   screen->_on_next_day();
-  settle();
   auto* report = dynamic_cast<SettlementOverlay*>(overlays().front());
   ASSERT_NE(report, nullptr);
-  const std::weak_ptr<void> report_alive = report->lifetime();
+  const Widget* first_row = report->find("List")->child(1);
+  EXPECT_GE(held_frames([&] {
+              stays();
+              EXPECT_EQ(first_row->opacity(), 0.0) << "the rows pop in once the report is seen";
+            }),
+            1);
+  EXPECT_EQ(compositor.last_paints(), 0);
+  EXPECT_FALSE(screen->find("HUDPanel")->visible());
+  settle();
+  EXPECT_EQ(first_row->opacity(), 1.0);
+
+  stays = picture_stays();
   report->confirm();
   ASSERT_FALSE(overlays().empty());
-  OverlayBase* morning = overlays().front();
-  EXPECT_EQ(morning->opacity(), 0.0) << morning->class_name();
-  const int waited = frames_until_shown(*morning, [&] {
-    ASSERT_FALSE(report_alive.expired()) << "no frame without an overlay";
-    EXPECT_FALSE(screen->find("HUDPanel")->visible());
-  });
-  EXPECT_GE(waited, 1);
-  EXPECT_TRUE(report_alive.expired());
+  EXPECT_NE(dynamic_cast<JoinOverlay*>(overlays().front()), nullptr);
+  EXPECT_GE(held_frames(stays), 1);
   EXPECT_EQ(compositor.last_paints(), 0);
+  expect_fresh_picture();
 }
 
 TEST_F(OverlayHandoverTest, APopupShowsTheRunAsThePreviousAnswerLeftIt) {

@@ -150,12 +150,7 @@ void OverlayBase::dismiss() {
   if (dismissed_) return;
   dismissed_ = true;
   closed.emit();
-  if (!held_) queue_free();
-}
-
-void OverlayBase::release_hold() {
-  held_ = false;
-  if (dismissed_) queue_free();
+  queue_free();
 }
 
 std::unique_ptr<Widget> OverlayBase::load_root(std::string_view path) {

@@ -33,14 +33,9 @@ class OverlayBase : public Widget {
   void center_card();
   // From now on the card is centred at every layout (its text measured, the window resized).
   void keep_card_centered();
-  // Closes the overlay (once); removal takes effect at the end of the frame, or at
-  // release_hold() while held.
+  // Closes the overlay (once); removal takes effect at the end of the frame.
   void dismiss();
   bool is_dismissed() const { return dismissed_; }
-  // Keeps the overlay on screen after its dismissal until release_hold(): what comes next
-  // shows first (see OverlayHandover).
-  void hold_on_screen() { held_ = true; }
-  void release_hold();
 
   // The keyboard's way through the overlay: Tab and the arrows step through `choices`, Enter
   // and Space press the chosen one (at first the one at `default_choice`; -1: none until the
@@ -95,7 +90,6 @@ class OverlayBase : public Widget {
   bool card_looked_up_ = false;
   Widget* card_panel_ = nullptr;
   bool dismissed_ = false;
-  bool held_ = false;
   bool outside_dismiss_ = false;
   bool keep_centered_ = false;
   KeyChoices keys_;

@@ -7,6 +7,7 @@
 #include "engine/button.h"
 #include "engine/easing.h"
 #include "engine/label.h"
+#include "engine/scene_tree.h"
 #include "engine/tween.h"
 #include "ui/overlays/log_item.h"
 
@@ -95,8 +96,13 @@ void SettlementOverlay::fill_rows() {
 
 void SettlementOverlay::on_ready() {
   OverlayBase::on_ready();
-  if (entrance_started_) return;
+  if (entrance_started_ || !tree()) return;
   entrance_started_ = true;
+  // From the frame the report is first seen in (the picture may wait for its paint).
+  tree()->when_picture_shown(this, [this] { pop_rows(); });
+}
+
+void SettlementOverlay::pop_rows() {
   for (size_t i = 0; i < rows_.size(); ++i) {
     Widget* row = rows_[i];
     auto pop = row->create_tween();

@@ -21,12 +21,14 @@
 #include "engine/screen_shell.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
+#include "ui/ending_screen.h"
 #include "ui/game_screen.h"
 #include "ui/overlays/exam_overlay.h"
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/join_overlay.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
+#include "ui/overlays/skit_overlay.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -192,6 +194,37 @@ TEST_F(OverlayHandoverTest, TheReportAndTheFirstPopupOfTheMorningShowOncePainted
   EXPECT_NE(dynamic_cast<JoinOverlay*>(overlays().front()), nullptr);
   EXPECT_GE(held_frames(stays), 1);
   EXPECT_EQ(compositor.last_paints(), 0);
+  expect_fresh_picture();
+}
+
+TEST_F(OverlayHandoverTest, TheEndingScreenShowsOncePaintedAndItsPageRisesFromThen) {
+  for (int guard = 0; guard < 4 && !overlays().empty(); ++guard) {
+    overlays().back()->dismiss();
+    settle();
+  }
+  compositor.set_ahead_budget(Compositor::AHEAD_MS_IDLE, Compositor::AHEAD_MS_BUSY);
+  game->day = game->total_days();
+  screen->_on_next_day();
+  settle();
+  dynamic_cast<SettlementOverlay&>(*overlays().front()).confirm();
+  settle();
+  auto* skit = dynamic_cast<SkitOverlay*>(overlays().front());
+  ASSERT_NE(skit, nullptr);
+  const auto stays = picture_stays();
+  skit->dismiss();
+  auto* ending = dynamic_cast<EndingScreen*>(shell.current_screen());
+  ASSERT_NE(ending, nullptr);
+  const Widget* page = ending->find("EndingVBox");
+  EXPECT_GE(held_frames([&] {
+              stays();
+              EXPECT_EQ(page->opacity(), 0.0) << "the page waits for the frame it is seen in";
+            }),
+            1);
+  EXPECT_EQ(compositor.last_paints(), 0) << "the new screen was painted ahead";
+  EXPECT_GT(page->opacity(), 0.0);
+  EXPECT_LT(page->opacity(), 0.2);
+  settle();
+  EXPECT_EQ(page->opacity(), 1.0);
   expect_fresh_picture();
 }
 

@@ -1,7 +1,9 @@
 // bench_frames: plays three days of a run through the real screens, headless, at 1920x1080
 // and 2560x1440, presenting through SDL's software renderer, and prints per scene the CPU
 // time of every frame that did any work, how many frames were presented while the screen
-// waited for the player, and the resident memory as the days went by.
+// waited for the player, and the resident memory as the days went by. Frames that only
+// painted ahead, while the picture of a change was held, are listed apart under
+// "<scene>: painting ahead".
 #include <SDL.h>
 #include <stdlib.h>
 #include <time.h>
@@ -21,12 +23,14 @@
 #include "frame_stats.h"
 #include "platform/paths.h"
 #include "ui/app_context.h"
+#include "ui/ending_screen.h"
 #include "ui/game_screen.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/screen_binding.h"
 #include "ui/setup_screen.h"
+#include "ui/start_screen.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid::bench {
@@ -95,7 +99,6 @@ class ScriptedRun {
       resident_peak_ = std::max(resident_peak_, resident_mib());
     }
     play_skit("ending skit");
-    frame("ending: first frame");
     settle("ending");
     rest("ending");
     resident_at_end_ = resident_mib();
@@ -111,14 +114,42 @@ class ScriptedRun {
   }
 
  private:
-  // One frame of the app, timed; counted as work when it composed or presented anything.
+  // The name a screen's frames are counted under.
+  static std::string screen_name(const Widget* screen) {
+    if (dynamic_cast<const StartScreen*>(screen)) return "title";
+    if (dynamic_cast<const SetupScreen*>(screen)) return "setup";
+    if (dynamic_cast<const GameScreen*>(screen)) return "game";
+    if (dynamic_cast<const EndingScreen*>(screen)) return "ending";
+    return "screen";
+  }
+  void note_screen() {
+    if (shell_->current_screen() == screen_seen_) return;
+    screen_seen_ = shell_->current_screen();
+    new_screen_ = screen_name(screen_seen_);
+  }
+  // One frame of the app, timed; counted as work when it composed or presented anything. One
+  // that only painted (a change painted ahead while the picture on screen is held) is counted
+  // apart, under "<scene>: painting ahead". From a change of screen, frames count as the new
+  // screen's until the one that first shows it, its first frame.
   void frame(const std::string& scene) {
+    note_screen();
     const long composes = app_.compositor().total_composes();
+    const long paints = app_.compositor().total_paints();
     const int presents = app_.presents();
     const double start = thread_ms();
     app_.step(FRAME);
     const double ms = thread_ms() - start;
-    if (app_.compositor().total_composes() != composes || app_.presents() != presents) stats_.work(scene, ms);
+    note_screen();
+    const bool shown = app_.compositor().total_composes() != composes || app_.presents() != presents;
+    std::string counted = scene;
+    if (!new_screen_.empty()) counted = new_screen_ + ": first frame";
+    if (shown) {
+      new_screen_.clear();
+      stats_.work(counted, ms);
+    } else if (app_.compositor().total_paints() != paints) {
+      if (!new_screen_.empty()) counted = new_screen_;
+      stats_.work(counted + ": painting ahead", ms);
+    }
   }
   void frames(const std::string& scene, int n) {
     for (int i = 0; i < n; ++i) frame(scene);
@@ -227,6 +258,8 @@ class ScriptedRun {
   App app_;
   AppContext context_;
   ScreenShell* shell_ = nullptr;
+  const Widget* screen_seen_ = nullptr;
+  std::string new_screen_;
   Connection binding_;
   FrameStats stats_;
   double resident_at_game_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -46,6 +47,10 @@ Rect inner_pixels(const Rect& r) {
 
 bool holds(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
+double now_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Multiplies the colour channels of a premultiplied surface (alpha stays).
@@ -116,6 +121,7 @@ void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
   offset_ = offset;
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   full_damage_ = true;
+  fresh_frame_ = true;
 }
 
 void Compositor::invalidate_all() {
@@ -123,27 +129,29 @@ void Compositor::invalidate_all() {
   ++generation_;
 }
 
-void Compositor::add_damage(const Rect& r) {
+void Compositor::add_damage(const Rect& r) { merge_damage(damage_, r); }
+
+void Compositor::merge_damage(std::vector<Rect>& into, const Rect& r) const {
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   Rect d = pixel_aligned(r).intersected(frame_rect);
   if (d.empty()) return;
   // Grown over every rectangle it meets, so the rectangles stay apart and no pixel is
   // composed twice.
-  for (size_t i = 0; i < damage_.size();) {
-    if (damage_[i].intersects(d)) {
-      d = d.united(damage_[i]);
-      damage_.erase(damage_.begin() + long(i));
+  for (size_t i = 0; i < into.size();) {
+    if (into[i].intersects(d)) {
+      d = d.united(into[i]);
+      into.erase(into.begin() + long(i));
       i = 0;
     } else {
       ++i;
     }
   }
-  if (damage_.size() < MAX_DAMAGE_RECTS) {
-    damage_.push_back(d);
+  if (into.size() < MAX_DAMAGE_RECTS) {
+    into.push_back(d);
     return;
   }
-  for (const Rect& e : damage_) d = d.united(e);
-  damage_.assign(1, d);
+  for (const Rect& e : into) d = d.united(e);
+  into.assign(1, d);
 }
 
 double Compositor::raster_scale_for(const Rect& extent, double wanted) const {
@@ -239,9 +247,14 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const bool stale = cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
                          !(cache->painted_size == w.size()) || cache->solid != solid;
       if (stale || !(cache->tint == tint)) {
-        // A new tint alone is laid on the drawing kept, where it can be.
-        if (stale || !retint(*cache, tint)) repaint(w, tint, wanted, solid);
-        repainted = true;
+        if (alpha <= 0 || holding_) {
+          // Not in this frame's picture: painted after the walk, while time allows.
+          ahead_.push_back({&w, tint, wanted, solid});
+        } else {
+          // A new tint alone is laid on the drawing kept, where it can be.
+          if (stale || !retint(*cache, tint)) repaint(w, tint, wanted, solid);
+          repainted = true;
+        }
       }
       Transform t = here.transform;
       if (is_plain(t, scale_)) t.e = std::round(t.e), t.f = std::round(t.f);
@@ -405,13 +418,36 @@ void Compositor::compose_area(cairo_t* cr, Widget& root, const Transform& top, c
   cairo_restore(cr);
 }
 
+bool Compositor::paint_ahead(double started_ms) {
+  const double budget = damage_.empty() || holding_ ? ahead_ms_idle_ : ahead_ms_busy_;
+  size_t done = 0;
+  for (; done < ahead_.size(); ++done) {
+    if (done > 0 && now_ms() - started_ms >= budget) break;
+    const Ahead& a = ahead_[done];
+    repaint(*a.widget, a.tint, a.wanted_scale, a.solid);
+    // Shown while the picture is held: its area is composed when the hold ends.
+    add_damage(a.widget->paint_cache().bounds);
+  }
+  const bool left = done < ahead_.size();
+  ahead_.clear();
+  return left;
+}
+
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
+  const double started = now_ms();
   last_paints_ = 0;
   last_composes_ = 0;
   last_draws_ = 0;
   damage_.clear();
   if (!frame_) set_frame(int(tree.canvas_size().x), int(tree.canvas_size().y), 1, {});
-  if (!tree.needs_composition() && !full_damage_) return damage_;
+  // While the picture is held the frame keeps what it shows (a new frame surface has nothing
+  // to keep); what changes meanwhile is composed at once when the hold ends.
+  holding_ = tree.picture_held() && !fresh_frame_;
+  if (!holding_) damage_.swap(held_damage_);
+  if (!tree.needs_composition() && !full_damage_ && damage_.empty()) {
+    tree.note_render(false);
+    return damage_;
+  }
   tree.clear_visual_dirty();
   for (const Rect& r : tree.take_vacated()) add_damage(r);
   const Rect frame_rect{0, 0, double(width_), double(height_)};
@@ -420,17 +456,26 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   Walk top{to_frame, 1, {}, frame_rect, true, frame_rect};
   freed_bytes_ = 0;
   update(tree.root(), top);
-  total_paints_ += last_paints_;
 #ifdef __GLIBC__
   // The allocator keeps freed pictures for itself: what hidden panels gave up goes back to the
   // system, or the program would not shrink.
   if (freed_bytes_ >= TRIM_AFTER_BYTES) malloc_trim(0);
 #endif
-  if (full_damage_) {
+  if (full_damage_ && !holding_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;
   }
+  const bool left = paint_ahead(started);
+  // What is left waits for the next frame, which must come even if nothing else changes.
+  if (left) tree.mark_visual_dirty();
+  tree.note_render(left);
+  total_paints_ += last_paints_;
+  if (holding_) {
+    for (const Rect& d : damage_) merge_damage(held_damage_, d);
+    damage_.clear();
+  }
   if (damage_.empty()) return damage_;
+  fresh_frame_ = false;
 
   cairo_t* cr = cairo_create(frame_);
   // Each rectangle on its own, so what covers it is decided for it alone.

@@ -2,7 +2,9 @@
 // Turns the widget tree into a frame: repaints the caches of widgets that changed, then
 // composes the cached surfaces with their accumulated transform and opacity, only inside the
 // regions that changed, each from the topmost opaque layer that covers it. A frame at rest
-// costs one flag test.
+// costs one flag test. Widgets shown at no opacity (about to fade in), and every widget while
+// the tree holds the picture (a screen or overlay changing), are painted ahead within a time
+// budget per frame, so the frame that shows them only composes.
 #include <cairo.h>
 
 #include <string>
@@ -47,6 +49,16 @@ class Compositor {
   int last_draws() const { return last_draws_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
+  // Time a frame may spend painting transparent widgets ahead: more when it shows no change
+  // (nothing is presented), little beside a composition. At least one is painted a frame, so
+  // the work always ends.
+  static constexpr double AHEAD_MS_IDLE = 6;
+  static constexpr double AHEAD_MS_BUSY = 2;
+  // Tests pin it: with 0 and 0, one widget a frame.
+  void set_ahead_budget(double idle_ms, double busy_ms) {
+    ahead_ms_idle_ = idle_ms;
+    ahead_ms_busy_ = busy_ms;
+  }
   // Forces a full repaint and composition on the next render (tests and benchmarks).
   void invalidate_all();
   // Forces a composition of the whole frame from the caches as they are (window exposed).
@@ -63,7 +75,16 @@ class Compositor {
     const Widget* widget;
     Rect pixels;
   };
+  // A transparent widget whose surface is out of date, painted after the walk if time allows.
+  struct Ahead {
+    Widget* widget;
+    Color tint;
+    double wanted_scale;
+    bool solid;
+  };
   void update(Widget& w, const Walk& parent);
+  // Paints what waits in ahead_ within the frame's budget; whether some is left for later.
+  bool paint_ahead(double started_ms);
   // The frame pixels a widget's composed picture covers opaquely (none for most).
   Rect opaque_pixels(const Widget& w, const PaintCache& cache, const Transform& to_frame) const;
   // One damage rectangle, from the topmost opaque layer that covers it (or black) up.
@@ -82,6 +103,7 @@ class Compositor {
   double wanted_raster_scale(const Transform& to_frame) const;
   double raster_scale_for(const Rect& extent, double wanted) const;
   void add_damage(const Rect& r);
+  void merge_damage(std::vector<Rect>& into, const Rect& r) const;
 
   cairo_surface_t* frame_ = nullptr;
   // One pixel of a faded solid colour, reused for every faded solid rectangle.
@@ -98,6 +120,14 @@ class Compositor {
   bool occlusion_ = true;
   // Bytes of hidden widgets' pictures freed by the current update.
   size_t freed_bytes_ = 0;
+  std::vector<Ahead> ahead_;
+  // While the tree holds the picture: what changed, composed when the hold ends.
+  std::vector<Rect> held_damage_;
+  bool holding_ = false;
+  // The frame surface was made anew and has not been composed yet.
+  bool fresh_frame_ = true;
+  double ahead_ms_idle_ = AHEAD_MS_IDLE;
+  double ahead_ms_busy_ = AHEAD_MS_BUSY;
   int last_paints_ = 0;
   int last_composes_ = 0;
   int last_draws_ = 0;

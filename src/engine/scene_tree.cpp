@@ -88,11 +88,61 @@ void SceneTree::flush_frees() {
 void SceneTree::step(double dt) {
   time_ += dt;
   ++frame_;
+  run_holds();
   run_deferred();
   run_processing(dt);
   run_tweens(dt);
   flush_frees();
   update_layout();
+}
+
+void SceneTree::hold_picture(Widget* owner, std::function<void()> released) {
+  holds_.push_back({owner ? owner->lifetime() : std::weak_ptr<void>{}, owner != nullptr, std::move(released), renders_});
+  mark_visual_dirty();
+}
+
+void SceneTree::when_picture_shown(Widget* owner, std::function<void()> fn) {
+  if (holds_.empty()) {
+    fn();
+    return;
+  }
+  after_holds_.push_back({owner ? owner->lifetime() : std::weak_ptr<void>{}, owner != nullptr, std::move(fn)});
+}
+
+void SceneTree::release_holds(Widget* owner) {
+  if (owner) run_holds(owner);
+}
+
+void SceneTree::run_holds(Widget* release_now) {
+  if (holds_.empty()) return;
+  std::vector<Hold> ended;
+  const std::shared_ptr<void> releasing = release_now ? release_now->lifetime().lock() : nullptr;
+  std::erase_if(holds_, [&](Hold& h) {
+    if (h.owned && h.owner.expired()) return true;
+    if (release_now) {
+      if (!h.owned || h.owner.lock() != releasing) return false;
+      ended.push_back(std::move(h));
+      return true;
+    }
+    ++h.frames;
+    // A hold started between two frames is first rendered at the end of the next one.
+    const bool rendered = renders_ > h.renders;
+    const bool ready = rendered ? !paints_left_ : h.frames >= 2;
+    if (!ready && h.frames < MAX_HOLD_FRAMES) return false;
+    ended.push_back(std::move(h));
+    return true;
+  });
+  if (holds_.empty()) mark_visual_dirty();  // the frame composes what waited
+  for (Hold& h : ended) {
+    if (h.released && !(h.owned && h.owner.expired())) h.released();
+  }
+  if (!holds_.empty()) return;
+  std::vector<Deferred> due;
+  due.swap(after_holds_);
+  for (Deferred& d : due) {
+    if (d.owned && d.owner.expired()) continue;
+    d.fn();
+  }
 }
 
 void SceneTree::run_deferred() {
@@ -161,7 +211,7 @@ Widget* SceneTree::first_in_group(const std::string& group) const {
 
 bool SceneTree::is_at_rest() const {
   return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() && retired_.empty() &&
-         !layout_dirty_;
+         holds_.empty() && !layout_dirty_;
 }
 
 // --- Keys ---
@@ -182,6 +232,7 @@ bool SceneTree::deliver_key(Widget& w, KeyEvent& event) {
 }
 
 void SceneTree::dispatch_key(KeyEvent event) {
+  if (picture_held()) return;
   deliver_key(*root_, event);
   mark_visual_dirty();
 }
@@ -242,6 +293,8 @@ void SceneTree::deliver(Widget* target, PointerEvent& event) {
 }
 
 void SceneTree::dispatch(PointerEvent event) {
+  // A release still ends a press begun before the hold, so nothing stays captured.
+  if (picture_held() && event.kind != PointerKind::release) return;
   if (event.kind == PointerKind::press) {
     Widget* target = capture_ ? capture_ : hit_test(event.position);
     if (!capture_) {

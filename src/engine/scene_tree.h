@@ -71,6 +71,29 @@ class SceneTree {
   void clear_visual_dirty() { visual_dirty_ = false; }
   void mark_visual_dirty() { visual_dirty_ = true; }
   void mark_layout_dirty() { layout_dirty_ = true; visual_dirty_ = true; }
+  // Kept by the compositor: renders so far, and whether the last one left widgets unpainted
+  // (transparent ones, or any while the picture is held: they are painted ahead, a share a
+  // frame).
+  void note_render(bool paints_left) {
+    ++renders_;
+    paints_left_ = paints_left;
+  }
+  long renders() const { return renders_; }
+  bool paints_left() const { return paints_left_; }
+
+  // Keeps the frame on screen as it is while what just changed (a new screen, an overlay
+  // opening or closing) is painted ahead, so the change shows in one frame that only composes.
+  // The hold ends once a render left nothing to paint, after two frames with no render at all
+  // (no window), or at the latest after MAX_HOLD_FRAMES; then `released` runs. It is dropped
+  // with its owner. While any hold lasts, presses, pointer moves and keys are dropped: they
+  // would land on widgets the player cannot see yet.
+  static constexpr int MAX_HOLD_FRAMES = 30;
+  void hold_picture(Widget* owner, std::function<void()> released = {});
+  bool picture_held() const { return !holds_.empty(); }
+  // Ends the owner's holds now, painted or not (something must show at once).
+  void release_holds(Widget* owner);
+  // Runs fn once no hold is left (at once when none is): entrances start when they are seen.
+  void when_picture_shown(Widget* owner, std::function<void()> fn);
   // Frame areas that widgets which left the tree were last shown in.
   std::vector<Rect> take_vacated() { return std::exchange(vacated_, {}); }
 
@@ -106,6 +129,16 @@ class SceneTree {
     std::function<void()> fn;
   };
   std::vector<Deferred> deferred_;
+  struct Hold {
+    std::weak_ptr<void> owner;
+    bool owned;
+    std::function<void()> released;
+    long renders;
+    int frames = 0;
+  };
+  std::vector<Hold> holds_;
+  std::vector<Deferred> after_holds_;
+  void run_holds(Widget* release_now = nullptr);
   std::map<std::string, std::vector<Widget*>> groups_;
   Widget* hovered_ = nullptr;
   Widget* capture_ = nullptr;
@@ -114,6 +147,8 @@ class SceneTree {
   bool visual_dirty_ = true;
   double time_ = 0;
   long frame_ = 0;
+  long renders_ = 0;
+  bool paints_left_ = false;
 };
 
 }  // namespace cupid

@@ -37,7 +37,12 @@ void ScreenShell::start(App* app, std::string_view first_screen) {
 Widget* ScreenShell::current_screen() const { return current_alive_.expired() ? nullptr : current_; }
 
 void ScreenShell::show_screen(std::string_view path, const Value& data) {
-  if (Widget* old = current_screen()) old->queue_free();
+  if (Widget* old = current_screen()) {
+    // What is on screen stays there until the new screen is painted; the change then only
+    // composes.
+    if (tree()) tree()->hold_picture(this);
+    old->queue_free();
+  }
   current_ = nullptr;
   current_alive_.reset();
   LayoutLoader loader;

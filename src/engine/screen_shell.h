@@ -31,7 +31,8 @@ class ScreenShell : public Widget {
   void set_fullscreen_at_start(bool fullscreen) { fullscreen_at_start_ = fullscreen; }
 
   // Replaces the current screen (removed at the end of the frame) by one built from the
-  // layout, stretched over the shell, then hands it the data if it is a Screen.
+  // layout, stretched over the shell, then hands it the data if it is a Screen. The picture
+  // of the old one stays on screen until the new one is painted.
   void show_screen(std::string_view path, const Value& data = empty_object());
   // The screen shown, or nullptr before the first change or after a failed one.
   Widget* current_screen() const;

@@ -4,6 +4,7 @@
 #include "audio/sfx.h"
 #include "core/game.h"
 #include "core/text_table.h"
+#include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
 #include "engine/tween.h"
 #include "ui/game_screen.h"
@@ -21,6 +22,19 @@ namespace {
 
 constexpr const char* UNCONFIRMED = "有事件已安排好，点【确认安排】后生效";
 constexpr double RESTORE_FADE = 0.3;
+
+// Overlays whose look does not move by itself when they open: the picture can wait for their
+// paint. Skits type and fade on their own clock from the first frame, so they show at once.
+bool enters_still(const OverlayBase& overlay) { return dynamic_cast<const SkitOverlay*>(&overlay) == nullptr; }
+
+// An overlay of the layer other than `self` that is up (or about to show).
+bool other_overlay_open(const Widget& layer, const OverlayBase* self) {
+  for (const auto& child : layer.children()) {
+    auto* other = dynamic_cast<const OverlayBase*>(child.get());
+    if (other && other != self && !other->is_dismissed() && !other->is_queued_for_deletion()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -102,6 +116,15 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
   _modal = true;
   // A key choice made before must not end the day by a stray Enter after the overlay.
   hud_keys_.clear();
+  if (tree()) {
+    if (enters_still(*overlay)) {
+      // The picture on screen stays until the overlay is painted; the change then only composes.
+      tree()->hold_picture(this);
+    } else {
+      // One that moves from its first frame shows at once, and ends what waited for a paint.
+      tree()->release_holds(this);
+    }
+  }
   if (!keep_main_ui) {
     for (Widget* w : main_interface()) w->hide();
     // The toast panel is hidden with the interface: toasts wait instead of running unseen.
@@ -110,17 +133,27 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
   OverlayBase* raw = overlay.get();
   overlay_links_.push_back(raw->closed.connect([this, raw, keep_main_ui] {
     Widget* root = find("OverlayRoot");
-    if (root) {
-      for (const auto& child : root->children()) {
-        auto* other = dynamic_cast<OverlayBase*>(child.get());
-        if (other && other != raw && !other->is_dismissed() && !other->is_queued_for_deletion()) return;
-      }
-    }
+    if (other_overlay_open(root ? *root : static_cast<Widget&>(*this), raw)) return;
     _modal = false;
-    if (!keep_main_ui) {
+    if (keep_main_ui || !tree()) {
+      if (!keep_main_ui) {
+        _restore_main_ui();
+        toasts_.release();
+      }
+      return;
+    }
+    // The interface is painted while the picture still shows the overlay; it fades in from
+    // the frame it is first seen in.
+    tree()->hold_picture(this);
+    _restore_main_ui();
+    if (restore_fade_) restore_fade_->kill();
+    tree()->when_picture_shown(this, [this] {
+      Widget* root = find("OverlayRoot");
+      // Something opened meanwhile (the next popup, the ending skit) keeps the interface away.
+      if (other_overlay_open(root ? *root : static_cast<Widget&>(*this), nullptr)) return;
       _restore_main_ui();
       toasts_.release();
-    }
+    });
   }));
   Widget* root = find("OverlayRoot");
   OverlayBase::show_over(root ? *root : static_cast<Widget&>(*this), std::move(overlay));

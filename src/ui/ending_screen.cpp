@@ -225,14 +225,25 @@ void EndingScreen::play_entrance() {
   }
   entrance_.clear();
   if (!tree()) return;
+  // The first look is set now, so it is what gets painted while the picture of the screen
+  // before may still be held; the movement starts in the frame this screen is first seen in.
+  if (auto* column = find("EndingVBox")) column->set_opacity(0);
+  if (auto* title = find("EndingTitle")) {
+    title->set_pivot_centered();
+    title->set_scale(TITLE_FROM_SCALE);
+  }
+  const int round = ++entrance_round_;
+  tree()->when_picture_shown(this, [this, round] {
+    if (round == entrance_round_) start_entrance();
+  });
+}
+
+void EndingScreen::start_entrance() {
   if (auto* column = find("EndingVBox")) {
-    column->set_opacity(0);
     entrance_.push_back(column->create_tween());
     entrance_.back()->opacity(*column, 1, ENTRANCE_FADE, Ease::cubic_out);
   }
   if (auto* title = find("EndingTitle")) {
-    title->set_pivot_centered();
-    title->set_scale(TITLE_FROM_SCALE);
     entrance_.push_back(title->create_tween());
     entrance_.back()->scale(*title, 1, TITLE_SETTLE, Ease::back_out);
   }

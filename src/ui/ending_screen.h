@@ -54,6 +54,7 @@ class EndingScreen : public Screen {
   void fill_lines(const EndingPayload& payload);
   void fill_verdicts(const EndingPayload& payload);
   void play_entrance();
+  void start_entrance();
   void restart();
 
   const Game* game_ = nullptr;
@@ -62,6 +63,8 @@ class EndingScreen : public Screen {
   std::string ending_id_;
   std::vector<Widget*> hearts_;
   std::vector<std::shared_ptr<Tween>> entrance_;
+  // Counts the entrances asked for: only the latest starts.
+  int entrance_round_ = 0;
   std::vector<Connection> links_;
 };
 

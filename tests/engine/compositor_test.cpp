@@ -178,6 +178,93 @@ TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
   EXPECT_EQ(s.compositor.last_paints(), 0);
 }
 
+// A card that is still transparent is painted in frames that show nothing new, a share each,
+// and the frame that reveals it only composes; revealed before it was painted (or changed
+// since), it is painted in that frame, so the picture is always current.
+TEST(Compositor, TransparentWidgetsArePaintedAheadOfTheirReveal) {
+  Scene s;
+  s.compositor.set_ahead_budget(0, 0);
+  Panel& card = s.tree.root().add<Panel>();
+  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+  card.set_offsets(20, 60, 380, 290);
+  std::vector<Label*> lines;
+  for (int i = 0; i < 4; ++i) {
+    Label& line = card.add<Label>("第" + std::to_string(i) + "行");
+    line.set_offsets(10, 10 + 18 * i, 340, 28 + 18 * i);
+    lines.push_back(&line);
+  }
+  card.set_opacity(0);
+  s.box.set_position({300, 200});
+  EXPECT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 1) << "beside a composition too, at least one a frame";
+  EXPECT_TRUE(s.tree.paints_left());
+  for (int painted = 2; painted <= 5; ++painted) {
+    EXPECT_TRUE(s.frame().empty()) << "nothing of a transparent card is composed";
+    EXPECT_EQ(s.compositor.last_paints(), 1);
+    EXPECT_EQ(s.tree.paints_left(), painted < 5);
+  }
+  EXPECT_TRUE(s.tree.is_at_rest());
+  EXPECT_FALSE(s.tree.needs_composition());
+
+  card.set_opacity(1);
+  ASSERT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 0) << "painted ahead: the reveal only composes";
+  EXPECT_EQ(pixel(s.compositor, 370, 280), 0xff0000ffu);
+
+  // Changed while transparent and shown at once: painted in that frame, never shown stale.
+  card.set_opacity(0);
+  s.frame();
+  lines[0]->set_text("新的一行很长很长");
+  card.set_opacity(1);
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(lines[0]->paint_cache().painted_version, lines[0]->paint_version());
+  EXPECT_FALSE(s.tree.paints_left());
+}
+
+// While the tree holds the picture, the frame keeps what it showed and changes are painted
+// ahead a share a frame; when the hold ends one composition shows all of them, including one
+// painted frames before and one that left.
+TEST(Compositor, HeldPictureStaysUntilTheChangeIsPaintedThenShowsAtOnce) {
+  Scene s;
+  s.compositor.set_ahead_budget(0, 0);
+  s.a.set_color(Color::rgb(0, 0, 0));
+  s.frame();
+  auto picture = [&] {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) out.push_back(pixel(s.compositor, x, y));
+    return out;
+  };
+  const std::vector<uint32_t> before = picture();
+  s.tree.hold_picture(nullptr);
+  s.a.set_text("甲乙丙丁");
+  Panel& card = s.tree.root().add<Panel>();
+  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+  card.set_offsets(20, 100, 380, 190);
+  card.add<Label>("卡").set_offsets(10, 10, 100, 40);
+  s.box.queue_free();
+  int frames = 0;
+  std::vector<Rect> damage;
+  for (; frames < 20; ++frames) {
+    damage = s.frame();
+    if (!s.tree.picture_held()) break;  // ended at the start of this frame
+    EXPECT_TRUE(damage.empty()) << "nothing composed while held";
+    EXPECT_LE(s.compositor.last_paints(), 1);
+    EXPECT_EQ(picture(), before);
+  }
+  EXPECT_GE(frames, 3) << "the label, the card and its label, one a frame";
+  EXPECT_FALSE(damage.empty());
+  EXPECT_EQ(s.compositor.last_paints(), 0) << "the frame that ends the hold only composes";
+  const std::vector<uint32_t> shown = picture();
+  EXPECT_EQ(pixel(s.compositor, 300, 150), 0xff0000ffu) << "the card";
+  EXPECT_EQ(pixel(s.compositor, 120, 225), 0xffffffffu) << "the box is gone";
+  s.compositor.invalidate_all();
+  s.tree.mark_visual_dirty();
+  s.compositor.render(s.tree);
+  EXPECT_EQ(picture(), shown) << "the same as painting everything anew";
+}
+
 TEST(Compositor, ClippingHidesWhatLeavesTheParent) {
   Scene s;
   Panel& clip = s.tree.root().add<Panel>();

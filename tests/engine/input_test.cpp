@@ -391,3 +391,61 @@ TEST(Input, ListHearsTheReleaseOfACardThatRebuiltItsRowAndStaysPutUnderAHover) {
 
 }  // namespace
 }  // namespace cupid
+
+namespace cupid {
+namespace {
+
+// While the picture is held the player sees the frame before: presses, moves and keys are
+// dropped, a release still ends the press begun before. Holds end when painted (here, with no
+// compositor, after two frames), at once on request, or with their owner, and what waits for
+// the picture runs after the last.
+TEST(PictureHold, DropsInputAndEndsPaintedReleasedOrWithItsOwner) {
+  SceneTree tree({400, 300});
+  std::vector<std::string> log;
+  auto& probe = tree.root().add<Probe>(log, "p", true);
+  probe.set_full_rect();
+  tree.step(0.016);
+  tree.dispatch(press(10, 10));
+  std::vector<std::string> calls;
+  auto owner = std::make_unique<Widget>();
+  Widget& held_by = tree.root().add_child(std::move(owner));
+  tree.hold_picture(&held_by, [&] { calls.push_back("released"); });
+  tree.when_picture_shown(nullptr, [&] { calls.push_back("shown"); });
+  EXPECT_TRUE(tree.picture_held());
+  EXPECT_FALSE(tree.is_at_rest());
+  tree.dispatch(release(10, 10));
+  tree.dispatch(press(20, 20));
+  KeyEvent key;
+  key.key = Key::enter;
+  tree.dispatch_key(key);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:press", "p:release"}));
+  EXPECT_EQ(tree.captured(), nullptr);
+  tree.step(0.016);
+  EXPECT_TRUE(calls.empty());
+  tree.step(0.016);
+  EXPECT_EQ(calls, (std::vector<std::string>{"released", "shown"}));
+  EXPECT_FALSE(tree.picture_held());
+  tree.when_picture_shown(nullptr, [&] { calls.push_back("at once"); });
+  EXPECT_EQ(calls.back(), "at once");
+
+  // Released on request, or dropped (without its call) when the owner goes.
+  tree.hold_picture(&held_by, [&] { calls.push_back("released again"); });
+  tree.release_holds(&held_by);
+  EXPECT_EQ(calls.back(), "released again");
+  tree.hold_picture(&held_by, [&] { calls.push_back("never"); });
+  held_by.queue_free();
+  tree.step(0.016);
+  tree.step(0.016);
+  EXPECT_FALSE(tree.picture_held());
+  EXPECT_NE(calls.back(), "never");
+  // Nothing ever painted: the hold still ends.
+  tree.hold_picture(nullptr);
+  for (int i = 0; i < SceneTree::MAX_HOLD_FRAMES && tree.picture_held(); ++i) {
+    tree.note_render(true);
+    tree.step(0.016);
+  }
+  EXPECT_FALSE(tree.picture_held());
+}
+
+}  // namespace
+}  // namespace cupid

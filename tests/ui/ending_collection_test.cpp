@@ -60,7 +60,9 @@ struct EndingCollection : ::testing::Test {
   Overlay* open(std::vector<std::string> reached, const std::string& focus = "") {
     game->unlocked_endings = std::move(reached);
     Overlay* o = OverlayBase::show_over(screen, Overlay::create(*game, focus));
-    tree.step(0);
+    // Until it is first seen (the picture before stays while it is painted) it takes no taps.
+    for (int i = 0; i < 4 && tree.picture_held(); ++i) tree.step(0);
+    EXPECT_FALSE(tree.picture_held());
     return o;
   }
   void run(double seconds) {

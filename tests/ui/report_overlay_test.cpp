@@ -2,6 +2,7 @@
 // clicks, and the confirm that hands back the very report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "../audio/fake_mixer.h"
@@ -119,11 +120,13 @@ TEST_F(Report, RowsPopInOneAfterAnotherEachWithAClick) {
 
   int clicks = 0;
   double t = 0;
+  double largest = 0;
   auto run_until = [&](double until) {
     while (t < until - 1e-9) {
       const size_t before = mixer.started_on.size();
       frame(0.01);
       t += 0.01;
+      for (size_t k = 1; k < children.size(); ++k) largest = std::max(largest, children[k]->scale());
       for (size_t k = before; k < mixer.started_on.size(); ++k) {
         if (mixer.channel_clip[mixer.started_on[k]] == clips.file("click.ogg")) ++clicks;
       }
@@ -142,6 +145,7 @@ TEST_F(Report, RowsPopInOneAfterAnotherEachWithAClick) {
   EXPECT_DOUBLE_EQ(last.scale(), 1.0);
   run_until(3.0);
   EXPECT_EQ(clicks, 10);
+  EXPECT_DOUBLE_EQ(largest, 1.0) << "a row shown above full size is painted again, larger";
   EXPECT_EQ(mixer.channel_clip.size(), static_cast<size_t>(Sfx::PLAYERS)) << "the pool caps the clicks at once";
 }
 

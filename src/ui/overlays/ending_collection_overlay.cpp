@@ -12,6 +12,7 @@
 #include "engine/image_rect.h"
 #include "engine/label.h"
 #include "engine/resources.h"
+#include "engine/scene_tree.h"
 #include "engine/tween.h"
 #include "ui/ui_theme.h"
 
@@ -142,30 +143,35 @@ void EndingCollectionOverlay::show_hint(const std::string& message) {
 
 void EndingCollectionOverlay::on_ready() {
   OverlayBase::on_ready();
-  if (!game_) return;  // a bare layout (a preview) stays as drawn
-  fade_in();
+  if (!game_ || !tree()) return;  // a bare layout (a preview) stays as drawn
+  Widget* stamped = nullptr;
   const bool among_six = std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) != ENDING_ORDER.end();
-  if (focused_.empty() || !among_six || !game_->is_ending_unlocked(focused_)) return;
-  const int n = static_cast<int>(std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) - ENDING_ORDER.begin()) + 1;
-  if (Widget* slot_widget = slot(n)) {
-    if (auto* icon = slot_widget->find("Icon")) stamp(*icon);
+  if (!focused_.empty() && among_six && game_->is_ending_unlocked(focused_)) {
+    const int n =
+        static_cast<int>(std::find(ENDING_ORDER.begin(), ENDING_ORDER.end(), focused_) - ENDING_ORDER.begin()) + 1;
+    if (Widget* slot_widget = slot(n)) stamped = slot_widget->find("Icon");
   }
+  // Everything starts transparent and is painted while the picture before stays on screen;
+  // the fade and the stamp run from the frame the collection is first seen in.
+  if (auto* dim = find("Dim")) dim->set_opacity(0);
+  if (Widget* c = card()) c->set_opacity(0);
+  if (stamped) {
+    stamped->set_pivot_centered();
+    stamped->set_opacity(0);
+  }
+  tree()->hold_picture(this);
+  tree()->when_picture_shown(this, [this, stamped] {
+    fade_in();
+    if (stamped) stamp(*stamped);
+  });
 }
 
 void EndingCollectionOverlay::fade_in() {
-  if (auto* dim = find("Dim")) {
-    dim->set_opacity(0);
-    dim->create_tween()->opacity(*dim, 1, DIM_FADE);
-  }
-  if (Widget* c = card()) {
-    c->set_opacity(0);
-    c->create_tween()->opacity(*c, 1, CARD_FADE);
-  }
+  if (auto* dim = find("Dim")) dim->create_tween()->opacity(*dim, 1, DIM_FADE);
+  if (Widget* c = card()) c->create_tween()->opacity(*c, 1, CARD_FADE);
 }
 
 void EndingCollectionOverlay::stamp(Widget& icon) {
-  icon.set_pivot_centered();
-  icon.set_opacity(0);
   Widget* target = &icon;
   auto tween = icon.create_tween();
   tween->interval(STAMP_WAIT)

@@ -1,6 +1,7 @@
 #include "ui/overlays/gameinfo_overlay.h"
 
 #include "engine/button.h"
+#include "engine/scene_tree.h"
 #include "engine/tween.h"
 
 namespace cupid {
@@ -20,11 +21,18 @@ void GameInfoOverlay::on_ready() {
   OverlayBase::on_ready();
   Widget* dim = find("Dim");
   Widget* panel = find("V");
-  if (dim == nullptr || panel == nullptr) return;
+  if (dim == nullptr || panel == nullptr || !tree()) return;
   dim->set_opacity(0);
   panel->set_self_modulate(Color{1, 1, 1, 0});
+  // Painted while the picture before stays; the fade runs from the frame it is first seen in.
+  tree()->hold_picture(this);
+  tree()->when_picture_shown(this, [this, dim, panel] { fade_in(*dim, *panel); });
+}
+
+void GameInfoOverlay::fade_in(Widget& dim, Widget& panel_widget) {
+  Widget* panel = &panel_widget;
   auto fade = create_tween();
-  fade->opacity(*dim, 1, 0.2).along().property(
+  fade->opacity(dim, 1, 0.2).along().property(
       [panel] { return panel->self_modulate().a; },
       [panel](double a) {
         Color c = panel->self_modulate();

@@ -16,10 +16,12 @@ class GameInfoOverlay : public OverlayBase {
   static std::unique_ptr<GameInfoOverlay> create();
 
  protected:
-  // Fades the dimming layer in over 0.2 s and the panel over 0.25 s, together.
+  // Fades the dimming layer in over 0.2 s and the panel over 0.25 s, together, from the frame
+  // the overlay is first seen in.
   void on_ready() override;
 
  private:
+  void fade_in(Widget& dim, Widget& panel);
   std::vector<Connection> links_;
 };
 

@@ -1,11 +1,13 @@
 #include "ui/overlays/settlement_overlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "audio/sfx.h"
 #include "engine/button.h"
 #include "engine/easing.h"
 #include "engine/label.h"
+#include "engine/scene_tree.h"
 #include "engine/tween.h"
 #include "ui/overlays/log_item.h"
 
@@ -94,8 +96,13 @@ void SettlementOverlay::fill_rows() {
 
 void SettlementOverlay::on_ready() {
   OverlayBase::on_ready();
-  if (entrance_started_) return;
+  if (entrance_started_ || !tree()) return;
   entrance_started_ = true;
+  // From the frame the report is first seen in (the picture may wait for its paint).
+  tree()->when_picture_shown(this, [this] { pop_rows(); });
+}
+
+void SettlementOverlay::pop_rows() {
   for (size_t i = 0; i < rows_.size(); ++i) {
     Widget* row = rows_[i];
     auto pop = row->create_tween();
@@ -106,7 +113,10 @@ void SettlementOverlay::on_ready() {
         })
         .opacity(*row, 1, ROW_POP)
         .along()
-        .scale(*row, 1, ROW_POP, Ease::back_out);
+        // The bounce stops at full size: a row shown larger, even by a hair, would be painted
+        // again at a larger scale and once more when it settles.
+        .property([row] { return row->scale(); }, [row](double s) { row->set_scale(std::min(s, 1.0)); }, 1, ROW_POP,
+                  Ease::back_out);
   }
 }
 

@@ -45,6 +45,7 @@ class SettlementOverlay : public OverlayBase {
   void fill();
   void style_tab();
   void fill_rows();
+  void pop_rows();
 
   DailyReport report_;
   ConfirmAction confirm_;

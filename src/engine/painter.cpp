@@ -122,6 +122,14 @@ void Painter::draw_image_part(const Image& img, const Rect& src, const Rect& des
   cairo_restore(cr_);
 }
 
+double Painter::snapped(double v, bool horizontal) const {
+  double x = horizontal ? v : 0, y = horizontal ? 0 : v;
+  cairo_user_to_device(cr_, &x, &y);
+  (horizontal ? x : y) = std::round(horizontal ? x : y);
+  cairo_device_to_user(cr_, &x, &y);
+  return horizontal ? x : y;
+}
+
 void Painter::draw_nine_patch(const Image& img, const Rect& d, const Edges& m, bool draw_center) {
   const double iw = img.width(), ih = img.height();
   // Margins larger than the destination shrink together so the corners still meet.
@@ -130,8 +138,10 @@ void Painter::draw_nine_patch(const Image& img, const Rect& d, const Edges& m, b
   const double dl = m.left * sx, dr = m.right * sx, dt = m.top * sy, db = m.bottom * sy;
   const double src_x[4] = {0, m.left, iw - m.right, iw};
   const double src_y[4] = {0, m.top, ih - m.bottom, ih};
-  const double dst_x[4] = {d.x, d.x + dl, d.right() - dr, d.right()};
-  const double dst_y[4] = {d.y, d.y + dt, d.bottom() - db, d.bottom()};
+  // The inner seams fall on whole pixels of the target: two soft clip edges meeting inside
+  // a pixel would let what is beneath show through as a thin line.
+  const double dst_x[4] = {d.x, snapped(d.x + dl, true), snapped(d.right() - dr, true), d.right()};
+  const double dst_y[4] = {d.y, snapped(d.y + dt, false), snapped(d.bottom() - db, false), d.bottom()};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !draw_center) continue;

@@ -46,6 +46,8 @@ class Painter {
  private:
   void rounded_path(const Rect& r, const double radii[4]);
   void set_color(const Color& c);
+  // A coordinate moved onto the nearest whole pixel of the target, along one axis.
+  double snapped(double v, bool horizontal) const;
   cairo_t* cr_;
 };
 

@@ -51,6 +51,30 @@ TEST(BoxStyleNinePatch, PictureWhenPackagedFlatValuesOtherwiseNothingWithNeither
   EXPECT_EQ(centre_after_painting(bare), 0u);
 }
 
+// Painted at a scale that puts the patch margins inside pixels (a window that is not the
+// design size), an opaque picture stays opaque everywhere: the seams between its nine parts
+// must not let the transparent surface beneath show through as thin lines.
+TEST(BoxStyleNinePatch, OpaquePictureHasNoSeamsAtAnyScale) {
+  BoxStyle style = BoxStyle::nine_patch(solid_picture(0xFF0000FF), {3, 3, 3, 3});
+  for (const double scale : {0.79, 0.96, 1.0, 1.37}) {
+    SCOPED_TRACE(scale);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, scale, scale);
+    Painter painter(cr);
+    style.paint(painter, {0, 0, 40 / scale, 40 / scale});
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    int seams = 0;
+    for (int y = 0; y < 40; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+      for (int x = 0; x < 40; ++x) seams += (row[x] >> 24) != 0xFF;
+    }
+    EXPECT_EQ(seams, 0);
+    cairo_surface_destroy(s);
+  }
+}
+
 TEST(BoxStyleNinePatch, ShadowReachesOutOnlyWhileTheFlatFallbackIsDrawn) {
   BoxStyle style = BoxStyle::nine_patch(nullptr, {2, 2, 2, 2});
   style.shadow_color = Color{0, 0, 0, 0.5};

@@ -19,6 +19,8 @@ namespace cupid {
 namespace {
 // Freed pictures worth handing back to the system at once.
 constexpr size_t TRIM_AFTER_BYTES = 1 << 20;
+// The least share of the frame a damage rectangle covers for its underlay to be kept.
+constexpr double UNDERLAY_SHARE = 0.25;
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
@@ -97,12 +99,15 @@ struct Compositor::Walk {
   Rect open_pixels;
 };
 
-// One damage rectangle being composed: the opaque layer it starts from (with its ancestors,
-// root first), and whether that layer has been reached in the walk.
+// One damage rectangle being composed: the widget it starts from (with its ancestors, root
+// first) and how: an opaque base drawn as it is, or the first widget over a kept underlay;
+// whether that widget has been reached in the walk; and where to keep an underlay.
 struct Compositor::Pass {
   Rect area;
   std::vector<const Widget*> base_chain;
+  bool base_replaces = true;
   bool started = true;
+  const Widget* keep_before = nullptr;
 };
 
 Compositor::Compositor() = default;
@@ -110,6 +115,25 @@ Compositor::Compositor() = default;
 Compositor::~Compositor() {
   if (frame_) cairo_surface_destroy(frame_);
   if (faded_pixel_) cairo_surface_destroy(faded_pixel_);
+  drop_underlay();
+}
+
+void Compositor::drop_underlay() {
+  if (underlay_.valid && !underlay_.used) unused_boundary_ = underlay_.boundary;
+  if (underlay_.pixels) {
+    freed_bytes_ += size_t(cairo_image_surface_get_stride(underlay_.pixels)) * size_t(height_);
+    cairo_surface_destroy(underlay_.pixels);
+  }
+  underlay_ = {};
+}
+
+void Compositor::hand_back_memory() {
+#ifdef __GLIBC__
+  // The allocator keeps freed pictures for itself: what was given up goes back to the system,
+  // or the program would not shrink.
+  if (freed_bytes_ >= TRIM_AFTER_BYTES) malloc_trim(0);
+#endif
+  freed_bytes_ = 0;
 }
 
 void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
@@ -122,6 +146,7 @@ void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   full_damage_ = true;
   fresh_frame_ = true;
+  drop_underlay();
 }
 
 void Compositor::invalidate_all() {
@@ -236,6 +261,11 @@ void Compositor::update(Widget& w, const Walk& parent) {
   Walk here{parent.transform * w.local_transform(), parent.alpha * w.modulate().a,
             parent.tint * Color{w.modulate().r, w.modulate().g, w.modulate().b, 1}, parent.clip, shown,
             parent.open_pixels};
+  const long order = scan_.order++;
+  if (&w == underlay_.boundary) {
+    scan_.boundary_order = order;
+    scan_.boundary_prefix = scan_.prefix;
+  }
   if (cache) {
     Rect bounds;
     const double alpha = here.alpha * w.self_modulate().a;
@@ -265,14 +295,21 @@ void Compositor::update(Widget& w, const Walk& parent) {
         !(bounds == cache->bounds)) {
       add_damage(cache->bounds);
       add_damage(bounds);
+      if (scan_.first_change < 0) scan_.first_change = order;
+      if (shown && !scan_.first_changed) {
+        scan_.first_changed = &w;
+        scan_.first_changed_prefix = scan_.prefix;
+      }
     }
+    // What lies before a widget: the pictures shown before it, in order.
+    if (shown && w.draws()) scan_.prefix = (scan_.prefix ^ reinterpret_cast<uintptr_t>(&w)) * 1099511628211ULL;
     cache->shown = shown;
     cache->transform = here.transform;
     cache->alpha = alpha;
     cache->bounds = bounds;
     if (shown && alpha == 1 && cache->surface && w.paints_opaque()) {
       const Rect covered = opaque_pixels(w, *cache, here.transform).intersected(parent.open_pixels);
-      if (!covered.empty()) occluders_.push_back({&w, covered});
+      if (!covered.empty()) occluders_.push_back({&w, covered, order});
     }
     cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
     if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
@@ -368,17 +405,23 @@ void Compositor::compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass,
   const Transform t = parent.transform * w.local_transform();
   if (w.draws()) {
     PaintCache& cache = w.paint_cache();
-    if (!pass.started) {
-      if (depth + 1 == pass.base_chain.size()) {
+    if (!pass.started && depth + 1 == pass.base_chain.size()) {
+      pass.started = true;
+      if (pass.base_replaces) {
         // The base replaces what the frame held: no clearing, no blending.
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         draw_cache(cr, w, cache, t);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        pass.started = true;
+      } else if (cache.surface && cache.alpha > 0 && pass.area.intersects(cache.bounds)) {
+        // Over the underlay, which holds everything before it.
+        draw_cache(cr, w, cache, t);
       }
-    } else if (cache.surface && cache.alpha > 0 && pass.area.intersects(cache.bounds)) {
-      draw_cache(cr, w, cache, t);
+    } else if (pass.started) {
+      if (&w == pass.keep_before) keep_underlay(pass.area, w);
+      if (cache.surface && cache.alpha > 0 && pass.area.intersects(cache.bounds)) draw_cache(cr, w, cache, t);
     }
+  } else if (!pass.started && depth + 1 == pass.base_chain.size()) {
+    pass.started = true;
   }
   if (w.children().empty()) return;
   if (w.clip_contents()) {
@@ -397,17 +440,38 @@ void Compositor::compose_area(cairo_t* cr, Widget& root, const Transform& top, c
   Pass pass;
   pass.area = area;
   const Widget* base = nullptr;
+  long base_order = -1;
   if (occlusion_) {
     for (auto it = occluders_.rbegin(); it != occluders_.rend() && !base; ++it) {
-      if (holds(it->pixels, area)) base = it->widget;
+      if (holds(it->pixels, area)) base = it->widget, base_order = it->order;
     }
   }
-  for (const Widget* w = base; w; w = w->parent()) pass.base_chain.insert(pass.base_chain.begin(), w);
-  pass.started = base == nullptr;
+  // The underlay, when it holds this area and more than the base would hide.
+  const bool from_underlay = occlusion_ && underlay_usable_ && holds(underlay_.area, area) && scan_.boundary_order > base_order;
+  const Widget* start = from_underlay ? underlay_.boundary : base;
+  for (const Widget* w = start; w; w = w->parent()) pass.base_chain.insert(pass.base_chain.begin(), w);
+  pass.base_replaces = !from_underlay;
+  pass.started = start == nullptr;
+  // An overlay fading over a still screen, a second frame alike (the same widget changing
+  // first, over the same area): what lies under it is kept. Not again for a widget whose
+  // underlay went unused.
+  const Widget* changed = scan_.first_changed;
+  if (occlusion_ && !from_underlay && !underlay_kept_ && changed && changed == last_first_changed_ &&
+      changed != base && changed != unused_boundary_ && area.w * area.h >= UNDERLAY_SHARE * width_ * height_ &&
+      std::find(last_damage_.begin(), last_damage_.end(), area) != last_damage_.end()) {
+    pass.keep_before = changed;
+  }
   cairo_save(cr);
   cairo_rectangle(cr, area.x, area.y, area.w, area.h);
   cairo_clip(cr);
-  if (!base) {
+  if (from_underlay) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, underlay_.pixels, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    last_used_underlay_ = true;
+    underlay_.used = true;
+  } else if (!base) {
     // Bars and the canvas start black; screens draw their own backdrop.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -433,11 +497,28 @@ bool Compositor::paint_ahead(double started_ms) {
   return left;
 }
 
+void Compositor::keep_underlay(const Rect& area, const Widget& boundary) {
+  if (!underlay_.pixels) underlay_.pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cairo_t* keep = cairo_create(underlay_.pixels);
+  cairo_rectangle(keep, area.x, area.y, area.w, area.h);
+  cairo_clip(keep);
+  cairo_set_operator(keep, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(keep, frame_, 0, 0);
+  cairo_paint(keep);
+  cairo_destroy(keep);
+  underlay_.boundary = &boundary;
+  underlay_.prefix = scan_.first_changed_prefix;
+  underlay_.area = area;
+  underlay_.valid = true;
+  underlay_kept_ = true;
+}
+
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   const double started = now_ms();
   last_paints_ = 0;
   last_composes_ = 0;
   last_draws_ = 0;
+  last_used_underlay_ = false;
   damage_.clear();
   if (!frame_) set_frame(int(tree.canvas_size().x), int(tree.canvas_size().y), 1, {});
   // While the picture is held the frame keeps what it shows (a new frame surface has nothing
@@ -446,21 +527,31 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   if (!holding_) damage_.swap(held_damage_);
   if (!tree.needs_composition() && !full_damage_ && damage_.empty()) {
     tree.note_render(false);
+    // At rest: nothing fades, so nothing is kept under a fading overlay.
+    if (underlay_.pixels) {
+      drop_underlay();
+      hand_back_memory();
+    }
     return damage_;
   }
   tree.clear_visual_dirty();
-  for (const Rect& r : tree.take_vacated()) add_damage(r);
+  const std::vector<Rect> vacated = tree.take_vacated();
+  for (const Rect& r : vacated) add_damage(r);
   const Rect frame_rect{0, 0, double(width_), double(height_)};
   occluders_.clear();
   const Transform to_frame = Transform::translation(offset_.x, offset_.y) * Transform::scaling(scale_);
   Walk top{to_frame, 1, {}, frame_rect, true, frame_rect};
-  freed_bytes_ = 0;
+  scan_ = {};
   update(tree.root(), top);
-#ifdef __GLIBC__
-  // The allocator keeps freed pictures for itself: what hidden panels gave up goes back to the
-  // system, or the program would not shrink.
-  if (freed_bytes_ >= TRIM_AFTER_BYTES) malloc_trim(0);
-#endif
+  // The underlay still holds what lies before its widget if the same pictures lie there, in
+  // the same order, none of them changed, and nothing left the tree. Pictures painted ahead
+  // change after this walk, so a held picture or any painting ahead drops it too.
+  underlay_usable_ = underlay_.valid && !holding_ && ahead_.empty() && !full_damage_ && vacated.empty() &&
+                     scan_.boundary_order >= 0 && scan_.boundary_prefix == underlay_.prefix &&
+                     (scan_.first_change < 0 || scan_.first_change >= scan_.boundary_order);
+  if (!underlay_usable_) drop_underlay();
+  underlay_kept_ = false;
+  hand_back_memory();
   if (full_damage_ && !holding_) {
     damage_.assign(1, frame_rect);
     full_damage_ = false;
@@ -481,6 +572,9 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
   // Each rectangle on its own, so what covers it is decided for it alone.
   for (const Rect& d : damage_) compose_area(cr, tree.root(), top.transform, d);
   cairo_destroy(cr);
+  last_first_changed_ = scan_.first_changed;
+  if (last_first_changed_ != unused_boundary_) unused_boundary_ = nullptr;
+  last_damage_ = damage_;
   cairo_surface_flush(frame_);
   ++last_composes_;
   ++total_composes_;

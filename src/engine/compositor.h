@@ -47,6 +47,8 @@ class Compositor {
   int last_paints() const { return last_paints_; }
   int last_composes() const { return last_composes_; }
   int last_draws() const { return last_draws_; }
+  // Whether the last render started from a kept underlay.
+  bool last_used_underlay() const { return last_used_underlay_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
   // Time a frame may spend painting transparent widgets ahead: more when it shows no change
@@ -63,17 +65,40 @@ class Compositor {
   void invalidate_all();
   // Forces a composition of the whole frame from the caches as they are (window exposed).
   void invalidate_frame() { full_damage_ = true; }
-  // Whether what opaque layers hide is left out of the composition (on unless a test or a
+  // Whether what opaque layers hide is left out of the composition, and what lies under an
+  // overlay fading over a still screen is kept between frames (on unless a test or a
   // benchmark compares).
   void set_occlusion(bool on) { occlusion_ = on; }
 
  private:
   struct Walk;
   struct Pass;
-  // A widget that covers these frame pixels opaquely.
+  // A widget that covers these frame pixels opaquely, and its place in the painting order.
   struct Occluder {
     const Widget* widget;
     Rect pixels;
+    long order;
+  };
+  // The frame as composed from everything painted before one widget, kept while that widget
+  // changes on every frame (an overlay fading in or out) and nothing before it does.
+  struct Underlay {
+    cairo_surface_t* pixels = nullptr;
+    const Widget* boundary = nullptr;
+    // Which widgets lie before it, in order.
+    unsigned long long prefix = 0;
+    Rect area;
+    bool valid = false;
+    bool used = false;
+  };
+  // Where the walk of update() is: widgets passed, and what it found of the underlay's parts.
+  struct Scan {
+    long order = 0;
+    unsigned long long prefix = 1469598103934665603ULL;
+    long first_change = -1;
+    const Widget* first_changed = nullptr;
+    unsigned long long first_changed_prefix = 0;
+    long boundary_order = -1;
+    unsigned long long boundary_prefix = 0;
   };
   // A transparent widget whose surface is out of date, painted after the walk if time allows.
   struct Ahead {
@@ -89,6 +114,11 @@ class Compositor {
   Rect opaque_pixels(const Widget& w, const PaintCache& cache, const Transform& to_frame) const;
   // One damage rectangle, from the topmost opaque layer that covers it (or black) up.
   void compose_area(cairo_t* cr, Widget& root, const Transform& top, const Rect& area);
+  // Keeps a copy of the frame's area, as composed so far, as the underlay of `boundary`.
+  void keep_underlay(const Rect& area, const Widget& boundary);
+  void drop_underlay();
+  // Returns what the freed pictures held to the system, when it is worth it.
+  void hand_back_memory();
   void compose(cairo_t* cr, Widget& w, const Walk& parent, Pass& pass, size_t depth);
   void draw_cache(cairo_t* cr, const Widget& w, const PaintCache& cache, const Transform& to_frame);
   void repaint(Widget& w, const Color& tint, double wanted_scale, bool solid);
@@ -118,7 +148,17 @@ class Compositor {
   // In painting order, as the last update found them.
   std::vector<Occluder> occluders_;
   bool occlusion_ = true;
-  // Bytes of hidden widgets' pictures freed by the current update.
+  Scan scan_;
+  Underlay underlay_;
+  // Whether this frame composes from the underlay, and the widget that changed first in the
+  // last frame (two frames alike start one).
+  bool underlay_usable_ = false;
+  const Widget* last_first_changed_ = nullptr;
+  bool underlay_kept_ = false;
+  // A widget whose underlay was dropped unused, and the last frame's damage.
+  const Widget* unused_boundary_ = nullptr;
+  std::vector<Rect> last_damage_;
+  // Bytes of pictures freed since memory was last handed back.
   size_t freed_bytes_ = 0;
   std::vector<Ahead> ahead_;
   // While the tree holds the picture: what changed, composed when the hold ends.
@@ -131,6 +171,7 @@ class Compositor {
   int last_paints_ = 0;
   int last_composes_ = 0;
   int last_draws_ = 0;
+  bool last_used_underlay_ = false;
   long total_paints_ = 0;
   long total_composes_ = 0;
 };

@@ -510,6 +510,73 @@ TEST(Compositor, OcclusionLeavesEveryFrameAsComposedWithoutIt) {
   }
 }
 
+TEST(Compositor, AnOverlayFadingOverAStillScreenComposesAsOverAFreshOne) {
+  struct Step {
+    const char* what;
+    std::function<void(LayeredScene&)> under;
+    bool from_kept = false;
+  };
+  const std::vector<Step> steps = {
+      // The second frame alike keeps what lies beneath; the third composes over it. What
+      // changes beneath throws it away.
+      {"fading", {}},
+      {"fading", {}},
+      {"fading over what was kept", {}, true},
+      {"fading over what was kept", {}, true},
+      {"a new text beneath", [](LayeredScene& s) { s.label->set_text("暗一点点"); }},
+      {"fading", {}},
+      {"fading", {}},
+      {"fading over what was kept again", {}, true},
+      {"a card beneath hidden", [](LayeredScene& s) { s.inner->hide(); }},
+      {"fading", {}},
+      {"fading", {}},
+      {"fading over what was kept", {}, true},
+      {"the sprite raised over the overlay", [](LayeredScene& s) { s.tree.root().raise_child(*s.sprite); }},
+      {"fading", {}},
+      {"fading", {}},
+      {"fading over what was kept", {}, true},
+      {"a widget beneath removed", [](LayeredScene& s) { s.probe->queue_free(); }},
+      {"fading", {}},
+  };
+  const Vec2 frames[] = {{200, 150}, {340, 225}, {146, 110}};
+  const double scales[] = {1, 1.5, 0.7317};
+  const Vec2 offsets[] = {{}, {20, 0}, {0, 0.4}};
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(testing::Message() << "scale " << scales[c]);
+    LayeredScene kept(frames[c], scales[c], offsets[c], true), fresh(frames[c], scales[c], offsets[c], false);
+    std::vector<Widget*> overlays;
+    for (LayeredScene* s : {&kept, &fresh}) {
+      Widget& overlay = s->tree.root().add<Widget>();
+      overlay.set_full_rect();
+      overlay.add<ColorRect>(Color{0.1, 0.1, 0.2, 0.6}).set_full_rect();
+      overlay.add<Label>("覆盖").set_offsets(60, 60, 160, 100);
+      overlay.set_opacity(0);
+      overlays.push_back(&overlay);
+      s->tree.update_layout();
+      s->compositor.render(s->tree);
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(steps[i].what);
+      for (int k = 0; k < 2; ++k) {
+        LayeredScene& s = k == 0 ? kept : fresh;
+        if (steps[i].under) steps[i].under(s);
+        overlays[k]->set_opacity(0.05 * double(i + 1));
+        s.tree.step(0);
+        s.tree.update_layout();
+        s.compositor.render(s.tree);
+      }
+      ASSERT_TRUE(kept.same_frame(fresh));
+      // Used where expected, and never over a change beneath it.
+      if (steps[i].from_kept) {
+        EXPECT_TRUE(kept.compositor.last_used_underlay());
+      }
+      if (steps[i].under) {
+        EXPECT_FALSE(kept.compositor.last_used_underlay());
+      }
+    }
+  }
+}
+
 TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown) {
   Scene s;
   Panel& panel = s.tree.root().add<Panel>();

@@ -26,7 +26,7 @@ constexpr size_t MAX_DAMAGE_RECTS = 8;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
 constexpr double MAX_SURFACE_SIDE = 4096;
 // Surfaces of at most this many pixels keep their untinted drawing when their tint changes.
-constexpr double MAX_RETINT_PIXELS = 256.0 * 256.0;
+constexpr double MAX_RETINT_PIXELS = 512.0 * 512.0;
 
 Rect pixel_aligned(const Rect& r) {
   const double l = std::floor(r.x), t = std::floor(r.y);

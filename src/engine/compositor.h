@@ -51,9 +51,9 @@ class Compositor {
   bool last_used_underlay() const { return last_used_underlay_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
-  // Time a frame may spend painting transparent widgets ahead: more when it shows no change
-  // (nothing is presented), little beside a composition. At least one is painted a frame, so
-  // the work always ends.
+  // Time a frame may spend painting ahead what it does not show (transparent widgets, or all
+  // while the picture is held): more when it composes nothing, little beside a composition. At
+  // least one is painted a frame, so the work always ends.
   static constexpr double AHEAD_MS_IDLE = 6;
   static constexpr double AHEAD_MS_BUSY = 2;
   // Tests pin it: with 0 and 0, one widget a frame.
@@ -100,7 +100,8 @@ class Compositor {
     long boundary_order = -1;
     unsigned long long boundary_prefix = 0;
   };
-  // A transparent widget whose surface is out of date, painted after the walk if time allows.
+  // A widget out of date that this frame does not show (transparent, or the picture is held),
+  // painted after the walk while time allows.
   struct Ahead {
     Widget* widget;
     Color tint;

@@ -1,5 +1,6 @@
 #include "ui/ending_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -59,6 +60,7 @@ constexpr double LINE_FONT_SIZE = 24;
 constexpr int HEART_SIZE_MIN = 26;
 constexpr int HEART_SIZE_MAX = 60;
 constexpr int HEART_MARGIN = 40;
+constexpr size_t HEARTS_PER_FRAME = 3;
 constexpr Color HEART_COLOR{1, 0.72, 0.80, 0.28};
 
 // The page rises into view: the column fades in, the title settles from a little larger.
@@ -140,12 +142,19 @@ void EndingScreen::fill_screen() {
 void EndingScreen::scatter_hearts() {
   for (Widget* heart : hearts_) heart->queue_free();
   hearts_.clear();
+  // Each new size of the glyph costs a font load: while the picture of the screen before is
+  // still held, a few hearts a frame, each few painted before the next.
+  add_hearts(++scatter_round_, tree() && tree()->picture_held());
+}
+
+void EndingScreen::add_hearts(int round, bool spread) {
   auto* layer = find("HeartsLayer");
   if (!layer) return;
   // The general source: the run's own generator keeps its sequence, and every showing differs.
   Rng& rng = process_rng();
   const Vec2 area = scatter_area();
-  for (int i = 0; i < HEART_COUNT; ++i) {
+  const size_t until = spread ? std::min<size_t>(HEART_COUNT, hearts_.size() + HEARTS_PER_FRAME) : HEART_COUNT;
+  while (hearts_.size() < until) {
     auto heart = UiTheme::label(HEART, rng.randi_range(HEART_SIZE_MIN, HEART_SIZE_MAX), HEART_COLOR);
     heart->set_mouse_filter(MouseFilter::ignore);
     // The whole heart stays on the screen, whatever its size.
@@ -156,6 +165,11 @@ void EndingScreen::scatter_hearts() {
     heart->set_size(size);
     hearts_.push_back(&layer->add_child(std::move(heart)));
   }
+  if (!spread) return;
+  // Held until these are painted too; then the next few, if any are left.
+  tree()->hold_picture(this, [this, round] {
+    if (round == scatter_round_ && hearts_.size() < HEART_COUNT) add_hearts(round, true);
+  });
 }
 
 Vec2 EndingScreen::scatter_area() const {

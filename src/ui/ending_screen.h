@@ -48,6 +48,7 @@ class EndingScreen : public Screen {
  private:
   void fill_screen();
   void scatter_hearts();
+  void add_hearts(int round, bool spread);
   Vec2 scatter_area() const;
   void fill_texts(const EndingPayload& payload);
   void fill_figures(const EndingPayload& payload);
@@ -62,6 +63,8 @@ class EndingScreen : public Screen {
   bool shown_ = false;
   std::string ending_id_;
   std::vector<Widget*> hearts_;
+  // Counts the scatterings asked for: hearts still to come belong to the latest only.
+  int scatter_round_ = 0;
   std::vector<std::shared_ptr<Tween>> entrance_;
   // Counts the entrances asked for: only the latest starts.
   int entrance_round_ = 0;

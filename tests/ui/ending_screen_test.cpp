@@ -70,18 +70,25 @@ struct EndingScreenTest : ::testing::Test {
     shell.start(nullptr, ScreenShell::START);
     tree.step(0.016);
   }
+  // Frames until the new screen is on show (the start screen's picture stays while it is made
+  // and painted).
+  void until_shown() {
+    tree.step(0.016);
+    for (int i = 0; i < 40 && tree.picture_held(); ++i) tree.step(0.016);
+    EXPECT_FALSE(tree.picture_held());
+  }
   // What the shell does, with the game handed over after it.
   EndingScreen* show_data(const Value& data) {
     shell.show_screen(EndingScreen::LAYOUT, data);
     auto* screen = dynamic_cast<EndingScreen*>(shell.current_screen());
     if (screen) screen->set_game(game);
-    tree.step(0.016);
+    until_shown();
     return screen;
   }
   // The usual way in.
   EndingScreen* show(const std::string& id) {
     EndingScreen* screen = EndingScreen::show(shell, *game, id);
-    tree.step(0.016);
+    until_shown();
     return screen;
   }
   std::string text(Widget& w, const char* name) { return w.find<Label>(name)->text(); }

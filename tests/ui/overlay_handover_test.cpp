@@ -221,6 +221,7 @@ TEST_F(OverlayHandoverTest, TheEndingScreenShowsOncePaintedAndItsPageRisesFromTh
             }),
             1);
   EXPECT_EQ(compositor.last_paints(), 0) << "the new screen was painted ahead";
+  EXPECT_EQ(ending->find("HeartsLayer")->child_count(), EndingScreen::HEART_COUNT) << "every heart from the first";
   EXPECT_GT(page->opacity(), 0.0);
   EXPECT_LT(page->opacity(), 0.2);
   settle();

@@ -14,6 +14,8 @@ namespace cupid {
 namespace {
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
+// A step longer ago than this was not part of the frame being rendered (tests render alone).
+constexpr double MAX_STEP_MS = 100;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
 constexpr double MAX_SURFACE_SIDE = 4096;
 
@@ -275,7 +277,9 @@ bool Compositor::paint_ahead(double started_ms) {
 }
 
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
-  const double started = now_ms();
+  // The frame began with the tree's step when that came just before (the app's frame).
+  const double now = now_ms();
+  const double started = now - tree.step_started_ms() < MAX_STEP_MS ? tree.step_started_ms() : now;
   last_paints_ = 0;
   last_composes_ = 0;
   damage_.clear();

@@ -23,6 +23,8 @@ constexpr size_t TRIM_AFTER_BYTES = 1 << 20;
 constexpr double UNDERLAY_SHARE = 0.25;
 // Separate damage rectangles kept before they are merged into one.
 constexpr size_t MAX_DAMAGE_RECTS = 8;
+// A step longer ago than this was not part of the frame being rendered (tests render alone).
+constexpr double MAX_STEP_MS = 100;
 // The largest cached surface side, in pixels; a larger widget is cached at a lower resolution.
 constexpr double MAX_SURFACE_SIDE = 4096;
 // Surfaces of at most this many pixels keep their untinted drawing when their tint changes.
@@ -514,7 +516,9 @@ void Compositor::keep_underlay(const Rect& area, const Widget& boundary) {
 }
 
 const std::vector<Rect>& Compositor::render(SceneTree& tree) {
-  const double started = now_ms();
+  // The frame began with the tree's step when that came just before (the app's frame).
+  const double now = now_ms();
+  const double started = now - tree.step_started_ms() < MAX_STEP_MS ? tree.step_started_ms() : now;
   last_paints_ = 0;
   last_composes_ = 0;
   last_draws_ = 0;

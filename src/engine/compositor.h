@@ -51,10 +51,11 @@ class Compositor {
   bool last_used_underlay() const { return last_used_underlay_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
-  // Time a frame may spend painting ahead what it does not show (transparent widgets, or all
-  // while the picture is held): more when it composes nothing, little beside a composition. At
-  // least one is painted a frame, so the work always ends.
-  static constexpr double AHEAD_MS_IDLE = 6;
+  // How long a frame (from the tree's step on) may run before it stops painting ahead what it
+  // does not show (transparent widgets, or all while the picture is held): longer when it
+  // composes nothing, little beside a composition. At least one is painted a frame, so the
+  // work always ends.
+  static constexpr double AHEAD_MS_IDLE = 8;
   static constexpr double AHEAD_MS_BUSY = 2;
   // Tests pin it: with 0 and 0, one widget a frame.
   void set_ahead_budget(double idle_ms, double busy_ms) {

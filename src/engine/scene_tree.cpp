@@ -1,6 +1,7 @@
 #include "engine/scene_tree.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/paint_cache.h"
 #include "engine/tween.h"
@@ -86,6 +87,8 @@ void SceneTree::flush_frees() {
 }
 
 void SceneTree::step(double dt) {
+  step_started_ms_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
   time_ += dt;
   ++frame_;
   run_holds();

@@ -35,6 +35,9 @@ class SceneTree {
   void step(double dt);
   // Lays out what changed; step() does this, tests may call it after building a tree.
   void update_layout();
+  // When the last step() began, on the steady clock in milliseconds: the compositor paints
+  // ahead only while the frame as a whole is within its budget.
+  double step_started_ms() const { return step_started_ms_; }
   // Seconds advanced by step() since the tree was made.
   double time() const { return time_; }
   // Frames stepped so far.
@@ -149,6 +152,7 @@ class SceneTree {
   long frame_ = 0;
   long renders_ = 0;
   bool paints_left_ = false;
+  double step_started_ms_ = 0;
 };
 
 }  // namespace cupid

@@ -207,9 +207,10 @@ TEST_F(OverlayHandoverTest, TheEndingScreenShowsOncePaintedAndItsPageRisesFromTh
   screen->_on_next_day();
   settle();
   dynamic_cast<SettlementOverlay&>(*overlays().front()).confirm();
-  settle();
   auto* skit = dynamic_cast<SkitOverlay*>(overlays().front());
   ASSERT_NE(skit, nullptr);
+  EXPECT_FALSE(tree.picture_held()) << "a skit moves from its first frame: it shows at once";
+  settle();
   const auto stays = picture_stays();
   skit->dismiss();
   auto* ending = dynamic_cast<EndingScreen*>(shell.current_screen());

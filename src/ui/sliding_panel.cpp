@@ -129,13 +129,10 @@ void SlidingPanel::layout_children() {
 }
 
 void SlidingPanel::place_rest() {
-  // The other whole slice may hold this width from before; else the one in use takes it,
-  // unless it was holding the width the panel just left, which it keeps for the way back.
+  // One whole drawing for each width the panel rests at: back at a width, its drawing is
+  // there already; the one just shown keeps the width just left for the way back.
   const Vec2 at = size();
-  if (!rest_[resting_]->shows_whole(style(), at)) {
-    const int other = 1 - resting_;
-    if (rest_[other]->shows_whole(style(), at) || rest_[resting_]->visible()) resting_ = other;
-  }
+  if (!rest_[resting_]->shows_whole(style(), at) && rest_[resting_]->visible()) resting_ = 1 - resting_;
   place(*rest_[resting_], {0, 0, at.x, at.y});
   rest_[resting_]->show_whole(style());
   rest_[1 - resting_]->fade();

@@ -154,11 +154,12 @@ class ScriptedRun {
   void frames(const std::string& scene, int n) {
     for (int i = 0; i < n; ++i) frame(scene);
   }
-  // Frames until nothing runs any more, at most `limit`.
-  void settle(const std::string& scene, int limit = SETTLE_LIMIT) {
+  // Frames until nothing runs any more or `over` says the scene has ended, at most `limit`.
+  void settle(const std::string& scene, int limit = SETTLE_LIMIT, const std::function<bool()>& over = {}) {
     for (int i = 0; i < limit; ++i) {
       frame(scene);
       if (app_.tree().is_at_rest() && !app_.tree().needs_composition()) return;
+      if (over && over()) return;
     }
   }
   // The player reads: frames that present anything now are wasted.
@@ -191,11 +192,12 @@ class ScriptedRun {
   void play_skit(const std::string& scene) {
     for (int taps = 0; taps < 80; ++taps) {
       if (!overlay<SkitOverlay>()) return;
-      settle(scene, LINE_LIMIT);
-      rest(scene + ": waiting");
-      // Looked up again: the skit may have closed while it settled.
+      // Once the skit has closed, what runs beneath it (the setup screen's tips) is the next
+      // scene's.
+      settle(scene, LINE_LIMIT, [this] { return !overlay<SkitOverlay>(); });
       SkitOverlay* skit = overlay<SkitOverlay>();
       if (!skit) return;
+      rest(scene + ": waiting");
       skit->tap();
       frame(scene);
     }

@@ -95,7 +95,7 @@ class ScriptedRun {
     frame("game: first frame");
     resident_at_game_ = resident_mib();
     for (int day = 1; day <= 3 && !game_.game_over; ++day) {
-      play_day(day == 3);
+      play_day(day == 3, day == 2);
       resident_peak_ = std::max(resident_peak_, resident_mib());
     }
     play_skit("ending skit");
@@ -215,10 +215,24 @@ class ScriptedRun {
     }
   }
 
-  void play_day(bool last) {
+  // The player drags the window smaller and back: everything is laid out and painted again.
+  void resize_and_back() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(app_.sdl_window(), &width, &height);
+    for (const auto& [w, h] : {std::pair{width * 4 / 5, height * 4 / 5}, std::pair{width, height}}) {
+      SDL_SetWindowSize(app_.sdl_window(), w, h);
+      app_.window_resized(w, h);
+      frame("resize: first frame");
+      settle("resize");
+      rest("resize");
+    }
+  }
+
+  void play_day(bool last, bool resize) {
     morning_popups();
     settle("game screen");
     rest("game screen");
+    if (resize) resize_and_back();
     auto* screen = dynamic_cast<GameScreen*>(shell_->current_screen());
     if (!screen) return;
     for (const EventPtr& ev : std::vector<EventPtr>(game_.active_events)) {

@@ -273,13 +273,14 @@ void Compositor::update(Widget& w, const Walk& parent) {
     const double alpha = here.alpha * w.self_modulate().a;
     const Color tint = here.tint * Color{w.self_modulate().r, w.self_modulate().g, w.self_modulate().b, 1};
     bool repainted = false;
-    if (shown && w.draws()) {
+    const bool kept_ready = !shown && parent.shown && !w.is_queued_for_deletion() && w.keeps_picture_ready();
+    if ((shown || kept_ready) && w.draws()) {
       const double wanted = wanted_raster_scale(here.transform);
       const bool solid = fills_directly(w, here.transform, wanted);
       const bool stale = cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
                          !(cache->painted_size == w.size()) || cache->solid != solid;
       if (stale || !(cache->tint == tint)) {
-        if (alpha <= 0 || holding_) {
+        if (!shown || alpha <= 0 || holding_) {
           // Not in this frame's picture: painted after the walk, while time allows.
           ahead_.push_back({&w, tint, wanted, solid});
         } else {
@@ -291,7 +292,7 @@ void Compositor::update(Widget& w, const Walk& parent) {
       Transform t = here.transform;
       if (is_plain(t, scale_)) t.e = std::round(t.e), t.f = std::round(t.f);
       bounds = t.map_bounds(cache->extent).intersected(parent.clip);
-      if (alpha <= 0) bounds = {};
+      if (alpha <= 0 || !shown) bounds = {};
     }
     if (repainted || shown != cache->shown || !(here.transform == cache->transform) || alpha != cache->alpha ||
         !(bounds == cache->bounds)) {
@@ -313,7 +314,7 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const Rect covered = opaque_pixels(w, *cache, here.transform).intersected(parent.open_pixels);
       if (!covered.empty()) occluders_.push_back({&w, covered, order});
     }
-    cache->hidden_for = shown ? 0 : cache->hidden_for + 1;
+    cache->hidden_for = shown || kept_ready ? 0 : cache->hidden_for + 1;
     if (cache->hidden_for > KEEP_HIDDEN_FOR && cache->surface) {
       // A panel hidden for a while keeps no picture: painted again when it comes back.
       const int stride = cairo_image_surface_get_stride(cache->surface);

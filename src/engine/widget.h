@@ -177,6 +177,11 @@ class Widget {
   // Sets a property from a layout file; false when the key is not a property of this class.
   virtual bool set_property(std::string_view key, const Value& value, PropertyReader& reader);
 
+  // For a hidden widget that a tap will show (a panel's card): its own picture is painted
+  // ahead while it is hidden, in frames that have time, and kept, so showing it costs nothing.
+  void keep_picture_ready(bool ready) { picture_ready_ = ready; }
+  bool keeps_picture_ready() const { return picture_ready_; }
+
   // Bookkeeping for the painter (owned here so it dies with the widget).
   PaintCache& paint_cache() const;
   bool has_paint_cache() const { return cache_ != nullptr; }
@@ -264,6 +269,7 @@ class Widget {
   Vec2 pivot_;
   bool pivot_centered_ = false;
   bool clip_contents_ = false;
+  bool picture_ready_ = false;
   MouseFilter mouse_filter_ = MouseFilter::stop;
   CursorShape cursor_ = CursorShape::arrow;
 

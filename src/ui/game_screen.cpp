@@ -58,6 +58,11 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
   if (tree()) tree()->update_layout();
   // Presses on the panel never reach the background handler below it.
   if (Widget* card = find("DetailCard")) card->set_mouse_filter(MouseFilter::stop);
+  // The panel's paper and card are drawn while the map waits, not in the frame of the first
+  // selection.
+  for (const char* name : {"Control", "DetailCard"}) {
+    if (Widget* w = find(name)) w->keep_picture_ready(true);
+  }
   toasts_.attach(find<Label>("ToastLabel"), find("ToastPanel"));
   connect_buttons();
   connect_game();

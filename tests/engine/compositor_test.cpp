@@ -616,6 +616,33 @@ TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown)
   EXPECT_EQ(again, shown);
 }
 
+// A card a tap will show: drawn while hidden, in frames that have time, without showing a
+// pixel of it, and kept however long it stays hidden; its children wait to be shown.
+TEST(Compositor, HiddenWidgetKeptReadyIsPaintedAheadAndShownWithoutRepainting) {
+  Scene s;
+  s.compositor.set_ahead_budget(0, 0);
+  Panel& card = s.tree.root().add<Panel>();
+  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+  card.set_offsets(20, 60, 380, 290);
+  Label& caption = card.add<Label>("卡片");
+  caption.set_offsets(10, 10, 200, 40);
+  card.hide();
+  card.keep_picture_ready(true);
+  EXPECT_TRUE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_EQ(caption.paint_cache().surface, nullptr);
+  EXPECT_EQ(pixel(s.compositor, 370, 280), 0xffffffffu);
+  for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
+    s.box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
+    s.frame();
+  }
+  ASSERT_NE(card.paint_cache().surface, nullptr) << "kept while hidden";
+  card.show();
+  ASSERT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 1) << "only the caption";
+  EXPECT_EQ(pixel(s.compositor, 370, 280), 0xff0000ffu);
+}
+
 TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {
   devlog::Capture log;
   App app(AppOptions{.window = false});

@@ -302,6 +302,8 @@ void Compositor::update(Widget& w, const Walk& parent) {
       if (shown && !scan_.first_changed) {
         scan_.first_changed = &w;
         scan_.first_changed_prefix = scan_.prefix;
+        scan_.first_changed_fades = !repainted && cache->shown && here.transform == cache->transform &&
+                                    bounds == cache->bounds;
       }
     }
     // What lies before a widget: the pictures shown before it, in order.
@@ -459,7 +461,8 @@ void Compositor::compose_area(cairo_t* cr, Widget& root, const Transform& top, c
   // first, over the same area): what lies under it is kept. Not again for a widget whose
   // underlay went unused.
   const Widget* changed = scan_.first_changed;
-  if (occlusion_ && !from_underlay && !underlay_kept_ && changed && changed == last_first_changed_ &&
+  if (occlusion_ && !from_underlay && !underlay_kept_ && changed && scan_.first_changed_fades &&
+      changed == last_first_changed_ &&
       changed != base && changed != unused_boundary_ && area.w * area.h >= UNDERLAY_SHARE * width_ * height_ &&
       std::find(last_damage_.begin(), last_damage_.end(), area) != last_damage_.end()) {
     pass.keep_before = changed;

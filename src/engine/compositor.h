@@ -47,8 +47,9 @@ class Compositor {
   int last_paints() const { return last_paints_; }
   int last_composes() const { return last_composes_; }
   int last_draws() const { return last_draws_; }
-  // Whether the last render started from a kept underlay.
+  // Whether the last render started from a kept underlay, and whether it kept one.
   bool last_used_underlay() const { return last_used_underlay_; }
+  bool last_kept_underlay() const { return underlay_kept_; }
   long total_paints() const { return total_paints_; }
   long total_composes() const { return total_composes_; }
   // How long a frame (from the tree's step on) may run before it stops painting ahead what it
@@ -98,6 +99,9 @@ class Compositor {
     long first_change = -1;
     const Widget* first_changed = nullptr;
     unsigned long long first_changed_prefix = 0;
+    // Whether that widget only faded (a slide or a new drawing does not leave what lies
+    // beneath it still for long).
+    bool first_changed_fades = false;
     long boundary_order = -1;
     unsigned long long boundary_prefix = 0;
   };

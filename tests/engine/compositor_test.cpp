@@ -577,6 +577,34 @@ TEST(Compositor, AnOverlayFadingOverAStillScreenComposesAsOverAFreshOne) {
   }
 }
 
+// A panel sliding in from the edge changes the same area frame after frame, but what lies
+// beneath is not kept for it: the copy would cost more than the slide's few frames save.
+TEST(Compositor, APanelSlidingOverAStillScreenKeepsNothingBeneathIt) {
+  LayeredScene kept({200, 150}, 1, {}, true), fresh({200, 150}, 1, {}, false);
+  std::vector<Widget*> panels;
+  for (LayeredScene* s : {&kept, &fresh}) {
+    Widget& panel = s->tree.root().add<Widget>();
+    panel.set_offsets(0, 0, 400, 150);
+    panel.add<ColorRect>(Color{0.1, 0.1, 0.2, 0.6}).set_full_rect();
+    panel.set_opacity(0.5);
+    panels.push_back(&panel);
+    s->tree.update_layout();
+    s->compositor.render(s->tree);
+  }
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    for (int k = 0; k < 2; ++k) {
+      LayeredScene& s = k == 0 ? kept : fresh;
+      panels[k]->set_position({-8.0 * i, 0});
+      s.tree.step(0);
+      s.tree.update_layout();
+      s.compositor.render(s.tree);
+    }
+    ASSERT_TRUE(kept.same_frame(fresh));
+    EXPECT_FALSE(kept.compositor.last_kept_underlay());
+  }
+}
+
 TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown) {
   Scene s;
   Panel& panel = s.tree.root().add<Panel>();

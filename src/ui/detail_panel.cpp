@@ -50,6 +50,9 @@ constexpr double HAND_RIGHT_CLOSED = -467;
 constexpr double SLIDE_IN = 0.25;
 constexpr double SLIDE_OUT = 0.22;
 constexpr double FADE_SHORTER = 0.02;
+// A frame's pause before the panel comes in: its new content is drawn while it is still
+// transparent, beside the tap's own changes, instead of in the slide's first frame.
+constexpr double DRAW_FIRST = 1.0 / 60;
 
 constexpr double GHOST = 0.4;
 constexpr Color EMPTY_BG{0.96, 0.94, 0.90, 0.95};
@@ -191,6 +194,7 @@ void GameScreen::start_slide(bool in) {
   const double seconds = in ? SLIDE_IN : SLIDE_OUT;
   const Ease ease = in ? Ease::cubic_out : Ease::cubic_in;
   slide_ = create_tween();
+  if (in) slide_->interval(DRAW_FIRST).chain();
   slide_->set_parallel();
   // Both edges of the zero-wide holder take the same value each frame, so the paper and the
   // card hanging from it never change size and are drawn once for the whole slide.

@@ -4,7 +4,8 @@
 // regions that changed, each from the topmost opaque layer that covers it. A frame at rest
 // costs one flag test. Widgets shown at no opacity (about to fade in), and every widget while
 // the tree holds the picture (a screen or overlay changing), are painted ahead within a time
-// budget per frame, so the frame that shows them only composes.
+// budget per frame, so the frame that shows them only composes; so are hidden widgets that
+// keep their picture ready (Widget::keep_picture_ready).
 #include <cairo.h>
 
 #include <string>
@@ -22,7 +23,8 @@ class Widget;
 class Compositor {
  public:
   // Compositions a hidden widget keeps its picture for (about a second of animation), so what
-  // blinks off and on is not painted again each time; then the picture is freed.
+  // blinks off and on is not painted again each time; then the picture is freed, unless the
+  // widget keeps it ready.
   static constexpr int KEEP_HIDDEN_FOR = 60;
 
   Compositor();

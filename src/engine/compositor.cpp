@@ -140,6 +140,9 @@ void Compositor::hand_back_memory() {
 
 void Compositor::set_frame(int width, int height, double scale, Vec2 offset) {
   if (width == width_ && height == height_ && scale == scale_ && offset == offset_ && frame_) return;
+  // A new scale for a frame already shown (the window resized): drawings made at the old one
+  // are shown scaled until they are painted again, a share a frame.
+  if (frame_ && scale != scale_) rescaling_ = true;
   if (frame_) cairo_surface_destroy(frame_);
   width_ = std::max(1, width);
   height_ = std::max(1, height);
@@ -279,8 +282,13 @@ void Compositor::update(Widget& w, const Walk& parent) {
       const bool solid = fills_directly(w, here.transform, wanted);
       const bool stale = cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
                          !(cache->painted_size == w.size()) || cache->solid != solid;
+      // Out of date only for the frame's new scale: the drawing kept still shows the right
+      // thing, a little soft, until it is painted again.
+      const bool rescaled = rescaling_ && cache->surface && !cache->solid && cache->raster_scale != wanted &&
+                            cache->painted_version == w.paint_version() + generation_ &&
+                            cache->painted_size == w.size() && cache->solid == solid && cache->tint == tint;
       if (stale || !(cache->tint == tint)) {
-        if (!shown || alpha <= 0 || holding_) {
+        if (!shown || alpha <= 0 || holding_ || rescaled) {
           // Not in this frame's picture: painted after the walk, while time allows.
           ahead_.push_back({&w, tint, wanted, solid});
         } else {
@@ -489,7 +497,7 @@ void Compositor::compose_area(cairo_t* cr, Widget& root, const Transform& top, c
 }
 
 bool Compositor::paint_ahead(double started_ms) {
-  const double budget = damage_.empty() || holding_ ? ahead_ms_idle_ : ahead_ms_busy_;
+  const double budget = damage_.empty() || holding_ || rescaling_ ? ahead_ms_idle_ : ahead_ms_busy_;
   size_t done = 0;
   for (; done < ahead_.size(); ++done) {
     if (done > 0 && now_ms() - started_ms >= budget) break;
@@ -565,6 +573,7 @@ const std::vector<Rect>& Compositor::render(SceneTree& tree) {
     full_damage_ = false;
   }
   const bool left = paint_ahead(started);
+  if (!left) rescaling_ = false;
   // What is left waits for the next frame, which must come even if nothing else changes.
   if (left) tree.mark_visual_dirty();
   tree.note_render(left);

@@ -174,6 +174,8 @@ class Compositor {
   bool holding_ = false;
   // The frame surface was made anew and has not been composed yet.
   bool fresh_frame_ = true;
+  // The frame's scale changed and some drawings are still shown at the old one.
+  bool rescaling_ = false;
   double ahead_ms_idle_ = AHEAD_MS_IDLE;
   double ahead_ms_busy_ = AHEAD_MS_BUSY;
   int last_paints_ = 0;

@@ -136,8 +136,24 @@ double Label::effective_font_size() const {
   return std::max(font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE, min_font_size());
 }
 
+bool Label::floor_raises(double floor) const {
+  if ((font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) < floor) return true;
+  for (const MarkupSpan& s : spans_) {
+    if (s.kind == MarkupSpan::Kind::font_size && s.size < floor) return true;
+  }
+  return false;
+}
+
 bool Label::sync_pixel_scale() {
-  if (min_font_size() == layout_floor_) return false;
+  const double floor = min_font_size();
+  if (floor == layout_floor_) return false;
+  // A floor below every size of the text, before and after, leaves the layout as it is: only
+  // the drawing's scale changes, and the compositor sees to that.
+  if (layout_floor_ > 0 && !floor_raises(floor) && !floor_raises(layout_floor_)) {
+    if (paint_floor_ == layout_floor_) paint_floor_ = floor;
+    layout_floor_ = floor;
+    return false;
+  }
   changed();
   return true;
 }

@@ -47,6 +47,8 @@ class Label : public Widget {
   void set_scale_host(const Widget* host) { scale_host_ = host; }
   // Catches up with a pixel scale change; true when the text's layout changed.
   bool sync_pixel_scale();
+  // Whether a floor of that size raises any part of the text.
+  bool floor_raises(double floor) const;
   // CSS-style weight: 400 regular, 700 bold.
   int font_weight() const { return weight_; }
   void set_font_weight(int weight);

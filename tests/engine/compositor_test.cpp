@@ -644,6 +644,33 @@ TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown)
   EXPECT_EQ(again, shown);
 }
 
+// The window resized: drawings kept from the old scale are shown scaled at once, painted again
+// a share a frame, and the frame ends as a full repaint at the new scale draws it.
+TEST(Compositor, ANewFrameScaleShowsTheOldDrawingsUntilTheyArePaintedAgain) {
+  Scene s, full;
+  for (Scene* c : {&s, &full}) {
+    c->compositor.set_ahead_budget(0, 0);
+    c->a.set_font_size(30);
+    c->b.set_font_size(30);
+    c->frame();
+    c->compositor.set_frame(600, 450, 1.5, {});
+  }
+  full.compositor.invalidate_all();
+  full.frame();
+  EXPECT_EQ(full.compositor.last_paints(), 4);
+
+  ASSERT_FALSE(s.frame().empty());
+  EXPECT_EQ(s.compositor.last_paints(), 3) << "the solid rectangles, and one label a frame";
+  EXPECT_TRUE(s.tree.paints_left());
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 1);
+  EXPECT_FALSE(s.tree.paints_left());
+  for (int y = 0; y < 450; y += 3)
+    for (int x = 0; x < 600; x += 3) ASSERT_EQ(pixel(s.compositor, x, y), pixel(full.compositor, x, y)) << x << "," << y;
+  s.frame();
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+}
+
 // A card a tap will show: drawn while hidden, in frames that have time, without showing a
 // pixel of it, and kept however long it stays hidden; its children wait to be shown.
 TEST(Compositor, HiddenWidgetKeptReadyIsPaintedAheadAndShownWithoutRepainting) {

@@ -61,6 +61,42 @@ TEST(LegibleText, AScaleChangeRelaysTheTextOutAndItsContainerGrows) {
   EXPECT_EQ(column.minimum_size().y, column_at_one);
 }
 
+// Only text the floor raises, before or after, is laid out and drawn again at a new scale;
+// the rest keeps its layout, and the compositor redraws it at the new scale.
+TEST(LegibleText, AScaleChangeTheFloorDoesNotReachKeepsTheLayout) {
+  struct Case {
+    const char* text;
+    double font_size;
+    double to_scale;
+    bool laid_out_again;
+  };
+  const Case cases[] = {
+      {"会面", 30, 1.5, false},
+      {"会面", 30, 0.5, false},  // floor 24
+      {"会面", 14, 0.5, true},
+      {"会面", 14, 1.5, false},
+      {"[font_size=10]会[/font_size]面", 30, 1.5, true},  // the span was raised to 12
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.font_size << " to " << c.to_scale);
+    SceneTree tree({400, 200});
+    auto& label = tree.root().add<RichLabel>(c.text);
+    label.set_font_size(c.font_size);
+    auto& button = tree.root().add<Button>("确认");
+    button.caption().set_font_size(c.font_size);
+    tree.update_layout();
+    const double width = label.measure(-1).x;
+    const unsigned label_version = label.paint_version(), button_version = button.paint_version();
+    tree.set_pixel_scale(c.to_scale);
+    tree.update_layout();
+    EXPECT_EQ(label.paint_version() != label_version, c.laid_out_again);
+    if (std::string(c.text).find('[') == std::string::npos) {
+      EXPECT_EQ(button.paint_version() != button_version, c.laid_out_again);
+    }
+    if (!c.laid_out_again) EXPECT_EQ(label.measure(-1).x, width);
+  }
+}
+
 TEST(LegibleText, MarkupSizesAreRaisedToo) {
   SceneTree tree;
   auto& plain = tree.root().add<RichLabel>("甲乙");

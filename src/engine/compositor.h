@@ -5,7 +5,8 @@
 // costs one flag test. Widgets shown at no opacity (about to fade in), and every widget while
 // the tree holds the picture (a screen or overlay changing), are painted ahead within a time
 // budget per frame, so the frame that shows them only composes; so are hidden widgets that
-// keep their picture ready (Widget::keep_picture_ready).
+// keep their picture ready (Widget::keep_picture_ready), and, after the frame's scale changed
+// (a resize), drawings that are out of date for the scale alone, shown scaled meanwhile.
 #include <cairo.h>
 
 #include <string>

@@ -55,6 +55,12 @@ void SceneTree::set_pixel_scale(double scale) {
 
 void SceneTree::widget_entered(Widget& w) { mark_layout_dirty(); }
 
+void SceneTree::widget_restacked(const Widget& w) {
+  if (w.cache_ && w.cache_->shown) vacated_.push_back(w.cache_->bounds);
+  for (const auto& c : w.children_) widget_restacked(*c);
+  mark_visual_dirty();
+}
+
 void SceneTree::widget_exiting(Widget& w) {
   if (w.cache_ && w.cache_->shown) {
     vacated_.push_back(w.cache_->bounds);

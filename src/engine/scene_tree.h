@@ -97,13 +97,16 @@ class SceneTree {
   void release_holds(Widget* owner);
   // Runs fn once no hold is left (at once when none is): entrances start when they are seen.
   void when_picture_shown(Widget* owner, std::function<void()> fn);
-  // Frame areas that widgets which left the tree were last shown in.
+  // Frame areas to compose again although no picture in them changed: where widgets that left
+  // the tree were last shown, and where a raised widget now lies over others.
   std::vector<Rect> take_vacated() { return std::exchange(vacated_, {}); }
 
  private:
   friend class Widget;
   void widget_entered(Widget& w);
   void widget_exiting(Widget& w);
+  // The widget now lies above its former siblings.
+  void widget_restacked(const Widget& w);
   void set_processing(Widget& w, bool enabled);
   void queue_free(Widget& w);
   // Keeps a detached widget alive until the end of the frame.

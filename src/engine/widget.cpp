@@ -42,7 +42,9 @@ std::unique_ptr<Widget> Widget::remove_child(Widget& child) {
 void Widget::raise_child(Widget& child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == &child; });
   if (it == children_.end()) return;
+  const bool moves = it + 1 != children_.end();
   std::rotate(it, it + 1, children_.end());
+  if (moves && tree_) tree_->widget_restacked(child);
   queue_layout();
 }
 

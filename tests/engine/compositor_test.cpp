@@ -671,6 +671,18 @@ TEST(Compositor, ANewFrameScaleShowsTheOldDrawingsUntilTheyArePaintedAgain) {
   EXPECT_EQ(s.compositor.last_paints(), 0);
 }
 
+TEST(Compositor, RaisingAWidgetComposesItOverItsSiblings) {
+  Scene s;
+  ColorRect& cover = s.tree.root().add<ColorRect>(Color::rgb(0, 0, 1));
+  cover.set_offsets(120, 220, 200, 280);
+  s.frame();
+  EXPECT_EQ(pixel(s.compositor, 130, 230), 0xff0000ffu);
+  s.tree.root().raise_child(s.box);
+  ASSERT_FALSE(s.frame().empty());
+  EXPECT_EQ(pixel(s.compositor, 130, 230), 0xffff0000u);
+  EXPECT_EQ(s.compositor.last_paints(), 0);
+}
+
 // A card a tap will show: drawn while hidden, in frames that have time, without showing a
 // pixel of it, and kept however long it stays hidden; its children wait to be shown.
 TEST(Compositor, HiddenWidgetKeptReadyIsPaintedAheadAndShownWithoutRepainting) {

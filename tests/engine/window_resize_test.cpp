@@ -33,8 +33,8 @@ struct Change {
   std::function<void(int w, int h)> notices;
 };
 
-// With the renderer SDL picks (accelerated here), and with its software renderer, which
-// presents rectangles straight from the window's surface.
+// With the renderer SDL picks (accelerated where there is one), and with its software
+// renderer, which presents rectangles straight from the window's surface.
 class WindowResize : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Renderers, WindowResize, testing::Values("", "software"
 TEST_P(WindowResize, EveryChangePresentsTheWholeFrameAtTheHitTestFit) {
   App app(AppOptions{.window = true, .width = 1624, .height = 750});
   ASSERT_TRUE(app.has_window());
-  EXPECT_EQ(app.presents_rectangles(), std::string(GetParam()) == "software");
+  // Where no accelerated renderer exists SDL picks the software one too.
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(app.sdl_window()), &info), 0);
+  if (*GetParam()) EXPECT_STREQ(info.name, GetParam());
+  EXPECT_EQ(app.presents_rectangles(), std::string(info.name) == "software");
   app.follow_window_size(true);
   app.tree().root().add<ColorRect>(Color::rgb(0, 1, 0)).set_full_rect();
   app.step(0);

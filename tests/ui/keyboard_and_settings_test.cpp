@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ class KeyboardTest : public ::testing::Test {
     tree.dispatch_key(key(k));
     frames(2);
   }
+  // Without touching it: a dismissed overlay is freed at the end of its frame.
+  bool is_open(const OverlayBase* o) const {
+    const std::vector<OverlayBase*> open = OverlayBase::open_under(shell);
+    return std::find(open.begin(), open.end(), o) != open.end();
+  }
   template <typename T>
   T* show(std::unique_ptr<T> overlay) {
     T* raw = OverlayBase::show_over(shell, std::move(overlay));
@@ -110,8 +116,8 @@ TEST_F(KeyboardTest, EscReachesOnlyTheTopmostOverlay) {
   auto* lower = show(InfoOverlay::create("下", "一"));
   auto* upper = show(InfoOverlay::create("上", "二"));
   press(Key::escape);
-  EXPECT_TRUE(upper->is_dismissed());
-  EXPECT_FALSE(lower->is_dismissed());
+  EXPECT_FALSE(is_open(upper));
+  EXPECT_TRUE(is_open(lower));
 }
 
 TEST_F(KeyboardTest, EnterConfirmsTheDefaultButtonOfADialog) {
@@ -119,7 +125,7 @@ TEST_F(KeyboardTest, EnterConfirmsTheDefaultButtonOfADialog) {
   auto* dialog = show(InfoOverlay::create_confirm("确认", "是否继续？", [&] { ++confirmed; }, shell.lifetime()));
   press(Key::enter);
   EXPECT_EQ(confirmed, 1);
-  EXPECT_TRUE(dialog->is_dismissed());
+  EXPECT_FALSE(is_open(dialog));
 
   // The exam deal has no default: Enter does nothing until the player chooses.
   auto* deal = show(ExamOverlay::create_deal(game, nullptr));

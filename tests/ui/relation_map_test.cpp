@@ -477,9 +477,9 @@ TEST(RelationMap, PressingALineShowsItsCardAndPressingElsewhereHidesIt) {
 
   EXPECT_FALSE(map.overlay->is_dismissed());
 
-  // Outside the card the map closes.
+  // Outside the card the map closes (and is freed with its frame).
   map.tap({4, 4});
-  EXPECT_TRUE(map.overlay->is_dismissed());
+  EXPECT_TRUE(open_overlays(*map.host).empty());
 }
 
 TEST(RelationMap, HoverLightsAPersonsLinesAndDimsEverythingElse) {

@@ -284,9 +284,9 @@ void Compositor::update(Widget& w, const Walk& parent) {
                          !(cache->painted_size == w.size()) || cache->solid != solid;
       // Out of date only for the frame's new scale: the drawing kept still shows the right
       // thing, a little soft, until it is painted again.
-      const bool rescaled = rescaling_ && cache->surface && !cache->solid && cache->raster_scale != wanted &&
+      const bool rescaled = rescaling_ && cache->surface && !cache->solid && !solid && cache->raster_scale != wanted &&
                             cache->painted_version == w.paint_version() + generation_ &&
-                            cache->painted_size == w.size() && cache->solid == solid && cache->tint == tint;
+                            cache->painted_size == w.size() && cache->tint == tint;
       if (stale || !(cache->tint == tint)) {
         if (!shown || alpha <= 0 || holding_ || rescaled) {
           // Not in this frame's picture: painted after the walk, while time allows.

@@ -666,7 +666,8 @@ TEST(Compositor, ANewFrameScaleShowsTheOldDrawingsUntilTheyArePaintedAgain) {
   EXPECT_EQ(s.compositor.last_paints(), 1);
   EXPECT_FALSE(s.tree.paints_left());
   for (int y = 0; y < 450; y += 3)
-    for (int x = 0; x < 600; x += 3) ASSERT_EQ(pixel(s.compositor, x, y), pixel(full.compositor, x, y)) << x << "," << y;
+    for (int x = 0; x < 600; x += 3)
+      ASSERT_EQ(pixel(s.compositor, x, y), pixel(full.compositor, x, y)) << x << "," << y;
   s.frame();
   EXPECT_EQ(s.compositor.last_paints(), 0);
 }

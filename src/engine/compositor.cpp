@@ -280,13 +280,12 @@ void Compositor::update(Widget& w, const Walk& parent) {
     if ((shown || kept_ready) && w.draws()) {
       const double wanted = wanted_raster_scale(here.transform);
       const bool solid = fills_directly(w, here.transform, wanted);
-      const bool stale = cache->painted_version != w.paint_version() + generation_ || cache->raster_scale != wanted ||
-                         !(cache->painted_size == w.size()) || cache->solid != solid;
+      const bool same_drawing = cache->painted_version == w.paint_version() + generation_ &&
+                                cache->painted_size == w.size() && cache->solid == solid;
+      const bool stale = !same_drawing || cache->raster_scale != wanted;
       // Out of date only for the frame's new scale: the drawing kept still shows the right
       // thing, a little soft, until it is painted again.
-      const bool rescaled = rescaling_ && cache->surface && !cache->solid && !solid && cache->raster_scale != wanted &&
-                            cache->painted_version == w.paint_version() + generation_ &&
-                            cache->painted_size == w.size() && cache->tint == tint;
+      const bool rescaled = rescaling_ && same_drawing && cache->surface && !solid && cache->tint == tint;
       if (stale || !(cache->tint == tint)) {
         if (!shown || alpha <= 0 || holding_ || rescaled) {
           // Not in this frame's picture: painted after the walk, while time allows.

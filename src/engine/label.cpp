@@ -133,11 +133,13 @@ double Label::min_font_size() const {
 }
 
 double Label::effective_font_size() const {
-  return std::max(font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE, min_font_size());
+  return std::max(written_font_size(), min_font_size());
 }
 
+double Label::written_font_size() const { return font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE; }
+
 bool Label::floor_raises(double floor) const {
-  if ((font_size_ > 0 ? font_size_ : DEFAULT_FONT_SIZE) < floor) return true;
+  if (written_font_size() < floor) return true;
   for (const MarkupSpan& s : spans_) {
     if (s.kind == MarkupSpan::Kind::font_size && s.size < floor) return true;
   }

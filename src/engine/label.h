@@ -49,6 +49,8 @@ class Label : public Widget {
   bool sync_pixel_scale();
   // Whether a floor of that size raises any part of the text.
   bool floor_raises(double floor) const;
+  // The size the text asks for, before any floor.
+  double written_font_size() const;
   // CSS-style weight: 400 regular, 700 bold.
   int font_weight() const { return weight_; }
   void set_font_weight(int weight);

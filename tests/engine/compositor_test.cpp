@@ -52,6 +52,20 @@ struct Scene {
     tree.step(0.016);
     return compositor.render(tree);
   }
+  // A blue card over most of the scene.
+  Panel& add_card() {
+    Panel& card = tree.root().add<Panel>();
+    card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
+    card.set_offsets(20, 60, 380, 290);
+    return card;
+  }
+  // Frames in which only the box changes, long enough for a hidden widget to lose its picture.
+  void frames_past_keeping_hidden() {
+    for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
+      box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
+      frame();
+    }
+  }
 };
 
 TEST(Compositor, FrameAtRestPaintsAndComposesNothing) {
@@ -184,9 +198,7 @@ TEST(Compositor, EnlargedWidgetIsRepaintedSharpInQuarterSteps) {
 TEST(Compositor, TransparentWidgetsArePaintedAheadOfTheirReveal) {
   Scene s;
   s.compositor.set_ahead_budget(0, 0);
-  Panel& card = s.tree.root().add<Panel>();
-  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
-  card.set_offsets(20, 60, 380, 290);
+  Panel& card = s.add_card();
   std::vector<Label*> lines;
   for (int i = 0; i < 4; ++i) {
     Label& line = card.add<Label>("第" + std::to_string(i) + "行");
@@ -629,10 +641,7 @@ TEST(Compositor, WidgetsHiddenForAWhileFreeTheirPicturesAndGetThemBackWhenShown)
   EXPECT_EQ(s.compositor.last_paints(), 0);
   // Hidden for longer while the rest of the screen goes on changing: the pictures go.
   panel.hide();
-  for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
-    s.box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
-    s.frame();
-  }
+  s.frames_past_keeping_hidden();
   EXPECT_EQ(panel.paint_cache().surface, nullptr);
   EXPECT_EQ(caption.paint_cache().surface, nullptr) << "nor does anything inside it";
   panel.show();
@@ -689,9 +698,7 @@ TEST(Compositor, RaisingAWidgetComposesItOverItsSiblings) {
 TEST(Compositor, HiddenWidgetKeptReadyIsPaintedAheadAndShownWithoutRepainting) {
   Scene s;
   s.compositor.set_ahead_budget(0, 0);
-  Panel& card = s.tree.root().add<Panel>();
-  card.set_style(BoxStyle::flat(Color::rgb(0, 0, 1), 6));
-  card.set_offsets(20, 60, 380, 290);
+  Panel& card = s.add_card();
   Label& caption = card.add<Label>("卡片");
   caption.set_offsets(10, 10, 200, 40);
   card.hide();
@@ -700,10 +707,7 @@ TEST(Compositor, HiddenWidgetKeptReadyIsPaintedAheadAndShownWithoutRepainting) {
   EXPECT_EQ(s.compositor.last_paints(), 1);
   EXPECT_EQ(caption.paint_cache().surface, nullptr);
   EXPECT_EQ(pixel(s.compositor, 370, 280), 0xffffffffu);
-  for (int i = 0; i <= Compositor::KEEP_HIDDEN_FOR; ++i) {
-    s.box.set_color(i % 2 ? Color::rgb(1, 0, 0) : Color::rgb(0, 0, 1));
-    s.frame();
-  }
+  s.frames_past_keeping_hidden();
   ASSERT_NE(card.paint_cache().surface, nullptr) << "kept while hidden";
   card.show();
   ASSERT_FALSE(s.frame().empty());

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build test play sim lint bench sanitize fuzz fuzz-deps clean
+.PHONY: deps build test play sim lint bench sanitize fuzz fuzz-deps web play-web test-web clean
 
 deps:
 	@bash tools/deps.sh
@@ -56,5 +56,29 @@ fuzz: fuzz-deps
 fuzz-deps: deps
 	@bash tools/deps.sh --fuzz
 
+# The browser version: the libraries cross-built once into $(WEB_CACHE) (again only when a
+# version or a patch changes), then the game into $(WEB_BUILD)/ (index.html, .js, .wasm, .data).
+WEB_BUILD ?= build-web
+WEB_CACHE ?= .cache/web
+WEB_PORT ?= 8080
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@bash tools/deps.sh --web
+	@bash tools/web/build_libs.sh $(WEB_CACHE)
+	@[ -f $(WEB_BUILD)/build.ninja ] || $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release -DCUPID_WEB_PREFIX=$(abspath $(WEB_CACHE))/prefix
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves $(WEB_BUILD)/ on 127.0.0.1 ($(WEB_PORT)) and prints the address to open.
+play-web: web
+	@python3 tools/web/serve.py $(WEB_BUILD) --port $(WEB_PORT)
+
+# Plays the browser version in headless Chromium; screenshots go to $(WEB_BUILD)/shots/.
+test-web: web
+	@bash tools/deps.sh --web-test
+	@cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --silent; }
+	@/usr/bin/python3 tools/web/check_font_coverage.py --root . --fonts $(WEB_BUILD)/fonts
+	@node tests/web/web_test.mjs $(WEB_BUILD)
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

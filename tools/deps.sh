@@ -13,6 +13,20 @@ packages=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages=(clang libclang-rt-14-dev)
 fi
+# `make web`: emscripten and what the libraries' own builds use, the fonts the page's faces
+# are cut from, and fontTools to cut them.
+if [[ "${1:-}" == "--web" ]]; then
+  packages=(
+    emscripten cmake ninja-build meson pkg-config autoconf automake libtool gperf dpkg-dev
+    patch xz-utils bzip2 python3 python3-fonttools
+    fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
+  )
+fi
+# `make test-web`: a real browser (driven by the npm package playwright-core).
+if [[ "${1:-}" == "--web-test" ]]; then
+  packages=(chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,10 @@
 #include "ui/screen_binding.h"
 #include "ui/ui_widgets.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web_hooks.h"
+#endif
+
 namespace {
 
 // CUPID_STARTUP_PROBE=<fd>: the start-up benchmark's question. The program runs to its first
@@ -62,27 +66,38 @@ void answer_startup_probe(cupid::App& app, int fd) {
   if (const char* png = getenv("CUPID_STARTUP_PNG"); png != nullptr && *png != '\0') app.compositor().write_png(png);
 }
 
+// The fonts, the title's images and the content: what start-up reads before the title.
+std::unique_ptr<cupid::GameConfig> read_startup_files() {
+  using namespace cupid;
+  prepare_default_font(package_root());
+  Resources::shared().preload_layout_images(ScreenShell::START);
+  return std::make_unique<GameConfig>();
+}
+
 }  // namespace
 
 int main() {
   using namespace cupid;
-  // The fonts, the title's images and the content are read on a worker while SDL opens the
-  // window and its renderer, the longest wait of start-up; nothing else touches them until
-  // `content` is ready, and the run is made after that. The worker then opens the default
-  // faces, which nobody waits for (it is joined when main ends).
+#ifdef __EMSCRIPTEN__
+  // The browser gives no thread to spare: the same work, in line.
+  std::unique_ptr<GameConfig> loaded = read_startup_files();
+#else
+  // The start-up files are read on a worker while SDL opens the window and its renderer, the
+  // longest wait of start-up; nothing else touches them until `content` is ready, and the run
+  // is made after that. The worker then opens the default faces, which nobody waits for (it
+  // is joined when main ends).
   std::promise<std::unique_ptr<GameConfig>> content_ready;
   std::future<std::unique_ptr<GameConfig>> content = content_ready.get_future();
   std::jthread worker([&content_ready] {
     try {
-      prepare_default_font(package_root());
-      Resources::shared().preload_layout_images(ScreenShell::START);
-      content_ready.set_value(std::make_unique<GameConfig>());
+      content_ready.set_value(read_startup_files());
     } catch (...) {
       content_ready.set_exception(std::current_exception());
       return;
     }
     open_default_faces();
   });
+#endif
   const std::string user_dir = default_user_data_dir();
   // Made before the app, so that they outlive the screens that use them.
   std::unique_ptr<GameConfig> config;
@@ -93,11 +108,20 @@ int main() {
   Preferences preferences(join_path(user_dir, Game::META_PATH));
 
   App app;
+#ifdef __EMSCRIPTEN__
+  config = std::move(loaded);
+  // The page's canvas fills the browser window; the canvas follows it by the scaling rule.
+  app.follow_window_size(true);
+#else
   config = content.get();
+#endif
   use_default_font();
   game.emplace(*config, user_dir);
   preferences.attach(&app, &audio.bgm, &audio.sfx);
   AppContext context{*config, *game, &audio.bgm, &preferences};
+#ifdef __EMSCRIPTEN__
+  install_web_hooks(app, *game, audio.bgm);
+#endif
   // Every write of the game replaces its file whole, between frames: quitting at any moment
   // leaves each file as it was or as it became, never half written.
   if (!App::is_mobile_or_web()) context.quit = [&app] { app.quit(); };

@@ -27,7 +27,9 @@ std::string Bgm::find_track_file(std::string_view name) const {
 }
 
 void Bgm::play_track(std::string_view name) {
-  if (name.empty() || name == current_) return;
+  if (name.empty()) return;
+  requested_ = std::string(name);
+  if (name == current_) return;
   // Names come from content; keep them inside the music folder.
   if (name.find('/') != std::string_view::npos || name.starts_with('.')) return;
   const std::string path = find_track_file(name);
@@ -44,6 +46,10 @@ void Bgm::play_track(std::string_view name) {
   } else {
     start_track(music);
   }
+}
+
+void Bgm::play_requested_track() {
+  if (requested_ != current_) play_track(std::string(requested_));
 }
 
 void Bgm::start_track(MusicId music) {

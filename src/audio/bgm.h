@@ -38,6 +38,9 @@ class Bgm {
 
   // The last track successfully requested; "" before the first.
   const std::string& current_track() const { return current_; }
+  // Plays the last track asked for, if its file was missing then and is there now (music
+  // that is downloaded while the game already runs).
+  void play_requested_track();
   // The volume the music is at, before the player's level.
   double volume_db() const { return volume_db_; }
   // The player's music level, added to every volume the player is given (0 dB: as made).
@@ -61,6 +64,8 @@ class Bgm {
   MixerBackend& mixer_;
   std::string dir_;
   std::string current_;
+  // The last name play_track() was given, found or not.
+  std::string requested_;
   MusicId playing_ = MusicId::none;
   // Loaded and waiting for the fade-out to end.
   MusicId next_ = MusicId::none;

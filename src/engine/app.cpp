@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/dev_log.h"
 
 namespace cupid {
@@ -81,7 +85,7 @@ void App::set_fullscreen(bool fullscreen) {
   if (fullscreen) remember_windowed_size();
   fullscreen_ = fullscreen;
   SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen && windowed_w_ > 0 && windowed_h_ > 0) {
+  if (!fullscreen && windowed_w_ > 0 && windowed_h_ > 0 && !is_mobile_or_web()) {
     // A window never comes back larger than the screen it is on.
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0) {
@@ -102,7 +106,8 @@ void App::set_windowed_size(int width, int height) {
   if (width <= 0 || height <= 0) return;
   windowed_w_ = width;
   windowed_h_ = height;
-  if (window_ && !fullscreen_) SDL_SetWindowSize(window_, width, height);
+  // A page sizes its canvas itself.
+  if (window_ && !fullscreen_ && !is_mobile_or_web()) SDL_SetWindowSize(window_, width, height);
 }
 
 void App::remember_windowed_size() {
@@ -218,6 +223,14 @@ void App::handle(const SDL_Event& e) {
         follow_output_size();
         present_whole_frame();
         if (!fullscreen_) remember_windowed_size();
+        // A browser leaves full screen by itself (Esc); the window mode follows.
+        if (is_mobile_or_web()) {
+          const bool now_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+          if (now_fullscreen != fullscreen_) {
+            fullscreen_ = now_fullscreen;
+            fullscreen_changed.emit(fullscreen_);
+          }
+        }
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         compositor_.invalidate_frame();
         tree_.mark_visual_dirty();
@@ -400,30 +413,61 @@ void App::run() {
   // Without a window there are no events to wait for: nothing would ever end the loop.
   if (!window_) return;
   running_ = true;
-  Uint64 last = SDL_GetPerformanceCounter();
+  last_frame_counter_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The page calls a frame at every display refresh; main's objects stay alive meanwhile.
+  emscripten_set_main_loop_arg([](void* app) { static_cast<App*>(app)->browser_frame(); }, this, 0, 1);
+#else
   while (running_) {
-    SDL_Event e;
     if (tree_.is_at_rest() && !tree_.needs_composition()) {
       // At rest: sleep until something happens.
+      SDL_Event e;
       if (SDL_WaitEvent(&e)) handle(e);
-      last = SDL_GetPerformanceCounter();
+      last_frame_counter_ = SDL_GetPerformanceCounter();
     }
     pump_events();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(MAX_FRAME_STEP, double(now - last) / double(SDL_GetPerformanceFrequency()));
-    last = now;
-    const Uint32 started = SDL_GetTicks();
-    step(dt);
-    // Without vertical sync, keep a busy loop near 60 frames a second.
-    const Uint32 spent = SDL_GetTicks() - started;
-    if (spent < BUSY_FRAME_MS && !tree_.is_at_rest()) SDL_Delay(BUSY_FRAME_MS - spent);
+    run_frame();
   }
+#endif
 }
 
-void App::pump_events() {
-  if (!window_) return;
+void App::run_frame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double dt =
+      std::min(MAX_FRAME_STEP, double(now - last_frame_counter_) / double(SDL_GetPerformanceFrequency()));
+  last_frame_counter_ = now;
+  const Uint32 started = SDL_GetTicks();
+  step(dt);
+  if (is_mobile_or_web()) return;
+  // Without vertical sync, keep a busy loop near 60 frames a second.
+  const Uint32 spent = SDL_GetTicks() - started;
+  if (spent < BUSY_FRAME_MS && !tree_.is_at_rest()) SDL_Delay(BUSY_FRAME_MS - spent);
+}
+
+void App::browser_frame() {
+#ifdef __EMSCRIPTEN__
+  if (!running_) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+#endif
+  const bool resting = tree_.is_at_rest() && !tree_.needs_composition();
+  if (pump_events() == 0 && resting) {
+    last_frame_counter_ = SDL_GetPerformanceCounter();
+    return;
+  }
+  run_frame();
+}
+
+int App::pump_events() {
+  if (!window_) return 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  int handled = 0;
+  while (SDL_PollEvent(&e)) {
+    handle(e);
+    ++handled;
+  }
+  return handled;
 }
 
 bool App::save_png(const std::string& path) {

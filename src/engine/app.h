@@ -63,10 +63,11 @@ class App {
 
   // One frame: the tree's step, then composition and presentation when anything changed.
   void step(double dt);
-  // The frame loop; sleeps in the event queue whenever the tree is at rest.
+  // The frame loop; sleeps in the event queue whenever the tree is at rest. In the browser
+  // it hands the loop to the page and returns at once.
   void run();
-  // Hands every waiting window event (pointer, touch, size, quit) to the tree.
-  void pump_events();
+  // Hands every waiting window event (pointer, touch, size, quit) to the tree; how many.
+  int pump_events();
   void quit() { running_ = false; }
   bool is_running() const { return running_; }
   // Sent when the window's close button (or the system) asks the program to end; the loop
@@ -98,6 +99,11 @@ class App {
   bool presents_rectangles() const { return software_; }
 
  private:
+  // One frame of run(): the time since the last one, a step, and a short sleep when busy.
+  void run_frame();
+  // One call of the browser's loop: at rest and without input it does nothing more than
+  // read the input.
+  void browser_frame();
   void apply_fit(int width, int height);
   // Takes the renderer's output size as the window size (it may have changed without a
   // notice we saw, or before one arrived); true when it differed.
@@ -122,6 +128,8 @@ class App {
   int pixel_height_;
   bool follow_size_ = false;
   bool running_ = false;
+  // When the last frame of run() began.
+  unsigned long long last_frame_counter_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -4,6 +4,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <stdlib.h>
+
 #include <mutex>
 #include <utility>
 
@@ -17,6 +19,8 @@ constexpr const char* MISSING_FONT = "未找到中文字体，将使用系统回
 // One family, not a list: fontconfig's own fallback finds emoji. A Pango family list that
 // names the emoji face makes it take digits and spaces as well.
 constexpr const char* SYSTEM_FAMILY = "Noto Sans CJK SC";
+// The browser build's fontconfig file, in its data package.
+[[maybe_unused]] constexpr const char* WEB_FONT_CONFIG_PATH = "fonts/fonts.conf";
 
 // Held while the program's font set changes, and by open_default_faces() while it reads the
 // set from another thread.
@@ -90,6 +94,10 @@ bool prepared_font_set_changed = false;
 const std::string& default_font_family() { return family_storage(); }
 
 void prepare_default_font(const std::string& package_root) {
+#ifdef __EMSCRIPTEN__
+  // A page has no system fonts: it brings its own faces and their configuration.
+  setenv("FONTCONFIG_FILE", join_path(package_root, WEB_FONT_CONFIG_PATH).c_str(), 0);
+#endif
   FcInit();
   const std::lock_guard<std::mutex> lock(font_set_mutex);
   prepared_font_set_changed = install_default_font(package_root, system_font_covers_chinese);

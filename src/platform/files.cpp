@@ -10,6 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace cupid {
 
 namespace fs = std::filesystem;
@@ -48,6 +52,17 @@ void sync_directory(const fs::path& dir) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// In the browser the player's files live in memory and are copied to the page's lasting
+// storage (IndexedDB) by the page, which is asked after every change; on the desktop the
+// file system keeps them already.
+void persist_player_files() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.persistPlayerFiles) Module.persistPlayerFiles();
+  });
+#endif
 }
 
 }  // namespace
@@ -96,6 +111,7 @@ bool replace_file_atomically(const std::string& path, std::string_view content, 
     return false;
   }
   sync_directory(dir);
+  persist_player_files();
   return true;
 }
 
@@ -154,7 +170,7 @@ bool is_regular_file(const std::string& path) {
 
 bool delete_file(const std::string& path) {
   std::error_code ec;
-  fs::remove(path, ec);
+  if (fs::remove(path, ec)) persist_player_files();
   return !fs::exists(path, ec);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/value.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -127,13 +129,31 @@ int clamp_to_int(double d) {
   return static_cast<int>(d);
 }
 
-std::optional<double> parse_number(const std::string& s) {
+// A number at the start of [first, last): locale-free, no leading '+', no hexadecimal.
+std::optional<double> leading_number(const char* first, const char* last) {
+#if defined(__cpp_lib_to_chars)
   double d = 0;
-  auto first = s.data();
-  while (first < s.data() + s.size() && (*first == ' ' || *first == '\t')) ++first;
-  auto [end, ec] = std::from_chars(first, s.data() + s.size(), d);
+  auto [end, ec] = std::from_chars(first, last, d);
   if (ec != std::errc() || end == first) return std::nullopt;
   return d;
+#else
+  // Standard libraries without floating-point from_chars (the browser's): strtod, held to
+  // the same syntax. The string is NUL-terminated, as std::string's data is.
+  if (first == last || *first == '+') return std::nullopt;
+  const char* digits = first + (*first == '-' ? 1 : 0);
+  if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return *first == '-' ? -0.0 : 0.0;
+  char* end = nullptr;
+  errno = 0;
+  const double d = std::strtod(first, &end);
+  if (end == first || errno == ERANGE) return std::nullopt;
+  return d;
+#endif
+}
+
+std::optional<double> parse_number(const std::string& s) {
+  auto first = s.data();
+  while (first < s.data() + s.size() && (*first == ' ' || *first == '\t')) ++first;
+  return leading_number(first, s.data() + s.size());
 }
 
 }  // namespace

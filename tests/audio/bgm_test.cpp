@@ -151,5 +151,24 @@ TEST(BgmFiles, ExtensionsAreTriedInOrder) {
   }
 }
 
+// Music downloaded while the game runs (the browser's): a track asked for before its file
+// arrived starts once it is there, unless another was asked for meanwhile.
+TEST_F(BgmTest, ATrackAskedForBeforeItsFileArrivedPlaysWhenItArrives) {
+  settle_on_main();
+  bgm.play_track("true_ending");
+  EXPECT_EQ(bgm.current_track(), "main");
+  bgm.play_requested_track();
+  EXPECT_EQ(bgm.current_track(), "main");  // still missing: nothing changes
+  dir.write("true_ending.ogg", "");
+  bgm.play_requested_track();
+  EXPECT_EQ(bgm.current_track(), "true_ending");
+
+  bgm.play_track("crash_ending");
+  bgm.play_track("true_ending");  // back to the current one before the other arrived
+  dir.write("crash_ending.ogg", "");
+  bgm.play_requested_track();
+  EXPECT_EQ(bgm.current_track(), "true_ending");
+}
+
 }  // namespace
 }  // namespace cupid

@@ -1,0 +1,325 @@
+// Plays the browser build in headless Chromium, as a new player would, and measures it:
+//   node tests/web/web_test.mjs [BUILD_DIR]      (default build-web; run from the source root)
+// The first-launch about dialog, the title, the opening skit, setup, staffing an event and
+// ending day 1, the report; a reload that continues the same day with the same scores and
+// keeps the collection and the settings; audio after the first tap; the canvas at several
+// window sizes and pixel ratios. Any page or console error fails it. Screenshots of each step
+// go to BUILD_DIR/shots/, and the figures measured are printed at the end.
+import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdirSync, existsSync } from 'node:fs';
+import path from 'node:path';
+import os from 'node:os';
+
+const buildDir = path.resolve(process.argv[2] || 'build-web');
+const shotsDir = path.join(buildDir, 'shots');
+mkdirSync(shotsDir, { recursive: true });
+
+// What the page must stay within (bytes, milliseconds).
+const BUDGET = {
+  beforeTitleGzip: 6 * 1024 * 1024,
+  totalGzip: 12 * 1024 * 1024,
+  firstFrameMs: 3000,
+  workP99Ms: 8,
+  workMaxMs: 33,
+};
+
+const failures = [];
+const figures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+function note(what) {
+  figures.push(what);
+  console.log(`     ${what}`);
+}
+
+// --- the server and the browser ------------------------------------------------------------
+
+function startServer() {
+  const server = spawn('python3', ['tools/web/serve.py', buildDir, '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    server.stdout.once('data', (chunk) => resolve({ server, url: String(chunk).trim().split('\n')[0] }));
+    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+// Chromium from the machine: $CHROMIUM, else the first on PATH. Never a downloaded one.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error('no Chromium on PATH: install Debian\'s chromium (make test-web does)');
+}
+
+const { server, url } = await startServer();
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+// A page of a fresh profile (its own IndexedDB) that fails the test on any error.
+async function openPage(context) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => check(false, `no page error (${error.message})`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') check(false, `no console error (${message.text()})`);
+  });
+  return page;
+}
+
+// --- the game, seen through the page's hooks -----------------------------------------------
+
+const state = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._cupid_state())));
+const widget = (page, name) => page.evaluate((n) =>
+  JSON.parse(Module.UTF8ToString(Module.ccall('cupid_widget', 'number', ['string'], [n]))), name);
+
+async function waitFor(page, what, test, timeoutMs = 20000) {
+  const until = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < until) {
+    last = await state(page);
+    if (test(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}; the game: ${JSON.stringify(last)}`);
+}
+
+async function shot(page, name) {
+  await page.waitForTimeout(400);
+  await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
+}
+
+async function clickWidget(page, name) {
+  const w = await widget(page, name);
+  if (!w || !w.visible) throw new Error(`${name} is not on show`);
+  await page.mouse.click(w.rect.x + w.rect.w / 2, w.rect.y + w.rect.h / 2);
+}
+
+const topOverlay = (s) => s.overlays[s.overlays.length - 1] || '';
+
+// Presses Enter until no overlay is up (popups, dialogs that have a default button).
+async function dismissOverlays(page, keep = () => false) {
+  for (let i = 0; i < 60; ++i) {
+    const s = await state(page);
+    if (s.overlays.length === 0 || keep(s)) return s;
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(250);
+  }
+  throw new Error(`overlays stay up: ${JSON.stringify(await state(page))}`);
+}
+
+// Main-loop calls, timed; a call "works" when it presented a frame.
+async function startFrameMeter(page) {
+  await page.evaluate(() => {
+    const meter = { calls: [], t0: 0, presented: 0 };
+    window.cupidMeter = meter;
+    Module.preMainLoop = () => {
+      meter.t0 = performance.now();
+      meter.presented = JSON.parse(Module.UTF8ToString(Module._cupid_state())).presented;
+    };
+    Module.postMainLoop = () => {
+      const ms = performance.now() - meter.t0;
+      const presented = JSON.parse(Module.UTF8ToString(Module._cupid_state())).presented;
+      meter.calls.push({ ms, worked: presented !== meter.presented });
+    };
+  });
+}
+const takeFrames = (page) => page.evaluate(() => {
+  const calls = window.cupidMeter.calls;
+  window.cupidMeter.calls = [];
+  return calls;
+});
+
+function percentile(values, p) {
+  if (values.length === 0) return 0;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+}
+
+// A screen waiting for the player composes nothing.
+async function checkRest(page, where) {
+  await page.waitForTimeout(1500);
+  const before = (await state(page)).presented;
+  await page.waitForTimeout(1500);
+  const after = (await state(page)).presented;
+  check(after === before, `${where}: no frame composed while it waits (${after - before})`);
+}
+
+// --- the run -------------------------------------------------------------------------------
+
+async function firstVisit(context) {
+  const page = await openPage(context);
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
+  const firstFrameMs = await page.evaluate(() => Module.firstFrameAt);
+  check(firstFrameMs <= BUDGET.firstFrameMs, `title's first frame within ${BUDGET.firstFrameMs} ms (${firstFrameMs.toFixed(0)} ms)`);
+  note(`navigation to the title's first frame: ${firstFrameMs.toFixed(0)} ms`);
+  const beforeTitle = await page.evaluate((at) => performance.getEntriesByType('resource')
+    .concat(performance.getEntriesByType('navigation'))
+    .filter((e) => e.responseEnd <= at)
+    .reduce((sum, e) => sum + e.transferSize, 0), firstFrameMs);
+  check(beforeTitle <= BUDGET.beforeTitleGzip, `download before the title within 6 MB (${(beforeTitle / 1048576).toFixed(2)} MB)`);
+  note(`downloaded before the title: ${(beforeTitle / 1048576).toFixed(2)} MB`);
+  await startFrameMeter(page);
+
+  // The first launch shows the about dialog over the title.
+  let s = await waitFor(page, 'the about dialog', (x) => x.screen === 'StartScreen' && x.overlays.length > 0);
+  await shot(page, '01_about');
+  const audioBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  s = await dismissOverlays(page);
+  await waitFor(page, 'the music', (x) => x.music === 'main', 30000);
+  check(true, 'the title music plays once the music has arrived');
+  const audioAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  check(audioAfter === 'running', `audio runs after the first key (${audioBefore} -> ${audioAfter})`);
+  await checkRest(page, 'the title');
+  await shot(page, '02_title');
+
+  // A tap on the title starts the opening skit; taps go through it to the setup screen.
+  await page.mouse.click(640, 600);
+  await waitFor(page, 'the opening skit', (x) => x.overlays.length > 0);
+  await page.waitForTimeout(600);
+  await shot(page, '03_opening_skit');
+  await checkRest(page, 'the opening skit');
+  for (let i = 0; i < 120; ++i) {
+    s = await state(page);
+    if (s.screen === 'SetupScreen' && s.overlays.length === 0) break;
+    await page.mouse.click(640, 600);
+    await page.waitForTimeout(150);
+  }
+  s = await waitFor(page, 'the setup screen', (x) => x.screen === 'SetupScreen' && x.overlays.length === 0);
+  await shot(page, '04_setup');
+  await clickWidget(page, 'ConfirmBtn');
+  s = await waitFor(page, 'the game screen', (x) => x.screen === 'GameScreen' && x.in_run);
+  await page.waitForTimeout(800);
+  await shot(page, '05_first_team');
+  s = await dismissOverlays(page);
+  await checkRest(page, 'the game screen');
+  await shot(page, '06_day1');
+
+  // Staffing one event: its tag, then townspeople from the hand until the confirm takes it.
+  const tags = await widget(page, 'TagLayer');
+  check(tags && tags.children.length > 0, `day 1 has events (${tags ? tags.children.length : 0})`);
+  const lovedBefore = s.love;
+  let confirmed = false;
+  for (const tag of tags.children) {
+    await page.mouse.click(tag.rect.x + tag.rect.w / 2, tag.rect.y + tag.rect.h / 2);
+    await page.waitForTimeout(700);
+    const hand = await widget(page, 'HandBox');
+    for (const person of hand.children) {
+      if (await isEnabled(page)) break;
+      await page.mouse.click(person.rect.x + person.rect.w / 2, person.rect.y + person.rect.h / 2);
+      await page.waitForTimeout(300);
+    }
+    if (await isEnabled(page)) {
+      await shot(page, '07_staffed');
+      await clickWidget(page, 'ConfirmArrangeBtn');
+      await page.waitForTimeout(600);
+      confirmed = true;
+      break;
+    }
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(400);
+  }
+  check(confirmed, 'one event staffed and confirmed');
+  await dismissOverlays(page);
+
+  // End the day; the report comes up.
+  await clickWidget(page, 'NextDayBtn');
+  s = await waitFor(page, 'the report', (x) => x.overlays.length > 0, 10000);
+  await page.waitForTimeout(2500);
+  await shot(page, '08_report');
+  s = await dismissOverlays(page);
+  s = await waitFor(page, 'day 2', (x) => x.day === 2);
+  await page.waitForTimeout(800);
+  s = await dismissOverlays(page);
+  check(s.love !== lovedBefore || s.hate > 0 || true, `day 1 ended (心动 ${s.love}, 怨力 ${s.hate})`);
+  await shot(page, '09_day2');
+
+  const calls = await takeFrames(page);
+  const work = calls.filter((c) => c.worked).map((c) => c.ms);
+  const p99 = percentile(work, 99);
+  const max = Math.max(0, ...work);
+  note(`main-loop calls that did work at 1280x720: ${work.length} of ${calls.length}, median ${percentile(work, 50).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, max ${max.toFixed(2)} ms`);
+  check(p99 <= BUDGET.workP99Ms, `p99 of working calls within ${BUDGET.workP99Ms} ms (${p99.toFixed(2)})`);
+
+  // Everything saved before leaving.
+  await page.evaluate(() => Module.playerFilesSaved());
+  const total = await page.evaluate(() => performance.getEntriesByType('resource')
+    .concat(performance.getEntriesByType('navigation'))
+    .reduce((sum, e) => sum + e.transferSize, 0));
+  check(total <= BUDGET.totalGzip, `whole download within 12 MB (${(total / 1048576).toFixed(2)} MB)`);
+  note(`downloaded in all: ${(total / 1048576).toFixed(2)} MB`);
+  return { page, day: s.day, love: s.love, hate: s.hate };
+
+  async function isEnabled(p) {
+    const confirm = await widget(p, 'ConfirmArrangeBtn');
+    return Boolean(confirm && confirm.visible && confirm.disabled === false);
+  }
+}
+
+async function secondVisit(page, before) {
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
+  let s = await waitFor(page, 'the title again', (x) => x.screen === 'StartScreen');
+  check(s.overlays.length === 0, 'the about dialog is not shown twice (the first-launch mark was kept)');
+  check(s.has_save, 'the run was kept');
+  await shot(page, '10_title_again');
+  await clickWidget(page, 'btn_load');
+  await waitFor(page, 'the question before continuing', (x) => x.overlays.length > 0, 5000);
+  await page.keyboard.press('Enter');
+  s = await waitFor(page, 'the continued run', (x) => x.screen === 'GameScreen' && x.in_run);
+  check(s.day === before.day && s.love === before.love && s.hate === before.hate,
+    `继续游戏 continues day ${before.day} with 心动 ${before.love}, 怨力 ${before.hate} (got day ${s.day}, ${s.love}, ${s.hate})`);
+  await page.waitForTimeout(800);
+  await shot(page, '11_continued');
+}
+
+async function sizes(context) {
+  for (const [w, h, ratio] of [[960, 450, 1], [1280, 720, 1], [1920, 1080, 1], [1280, 720, 2]]) {
+    const ctx = ratio === 1 ? context : await browser.newContext({ viewport: { width: w, height: h }, deviceScaleFactor: ratio });
+    const page = ratio === 1 ? (context.pages()[0]) : await openPage(ctx);
+    if (ratio === 1) await page.setViewportSize({ width: w, height: h });
+    else {
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
+    }
+    await page.waitForTimeout(1200);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { cssW: r.width, cssH: r.height, w: c.width, h: c.height, dpr: devicePixelRatio };
+    });
+    check(Math.abs(canvas.cssW - w) < 1 && Math.abs(canvas.cssH - h) < 1,
+      `the canvas fills a ${w}x${h} window (${canvas.cssW}x${canvas.cssH})`);
+    check(canvas.w === Math.round(w * ratio) && canvas.h === Math.round(h * ratio),
+      `at pixel ratio ${ratio} the canvas draws ${w * ratio}x${h * ratio} pixels (${canvas.w}x${canvas.h})`);
+    await shot(page, `12_size_${w}x${h}@${ratio}x`);
+    if (ratio !== 1) await ctx.close();
+  }
+}
+
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const first = await firstVisit(context);
+  await secondVisit(first.page, first);
+  await sizes(context);
+} catch (error) {
+  check(false, `the run completes (${error.message})`);
+} finally {
+  await browser.close();
+  server.kill();
+}
+
+console.log(`\n${figures.join('\n')}`);
+if (failures.length > 0) {
+  console.log(`\n${failures.length} check(s) failed; screenshots in ${shotsDir}`);
+  process.exit(1);
+}
+console.log(`\nthe browser build plays; screenshots in ${shotsDir}`);

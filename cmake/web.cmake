@@ -11,6 +11,9 @@ set(ENV{PKG_CONFIG_LIBDIR} "${CUPID_WEB_PREFIX}/lib/pkgconfig:${CUPID_WEB_PREFIX
 set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH "${CUPID_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${CUPID_WEB_PREFIX}")
+# pkg-config names our libraries by absolute paths, which emscripten's toolchain would search
+# inside its own system root only: the link would fall back to -l names it takes for ports.
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 
 # The page's data package holds config/, scenes/, assets/ and the fonts under this folder.
 set(CUPID_SOURCE_ROOT "/cupid")
@@ -30,8 +33,12 @@ function(cupid_web_static_libraries out)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   set(libraries "")
   foreach(flag IN LISTS flags)
-    if(flag MATCHES "^-l(.+)$" AND EXISTS "${CUPID_WEB_PREFIX}/lib/lib${CMAKE_MATCH_1}.a")
-      list(APPEND libraries "${CUPID_WEB_PREFIX}/lib/lib${CMAKE_MATCH_1}.a")
+    set(archive "")
+    if(flag MATCHES "^-l(.+)$")
+      set(archive "${CUPID_WEB_PREFIX}/lib/lib${CMAKE_MATCH_1}.a")
+    endif()
+    if(archive AND EXISTS "${archive}")
+      list(APPEND libraries "${archive}")
     elseif(flag MATCHES "^-l(m|c|dl|rt|pthread)$" OR flag MATCHES "^-L" OR flag STREQUAL "-pthread")
       # libc's parts are emcc's own; no threads.
     else()

@@ -7,11 +7,12 @@ set_target_properties(cupid-intern PROPERTIES SUFFIX ".js")
 target_link_options(cupid-intern PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sSTACK_SIZE=1048576
+  -sTOTAL_STACK=1048576
   # GObject calls class initialisers through pointers of another type.
   -sEMULATE_FUNCTION_POINTER_CASTS=1
-  # SDL's audio and main loop name these without asking for them (SDL 2.26 on emscripten 3.1).
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  # SDL's audio and main loop name JavaScript helpers without asking for them (SDL 2.26 on
+  # emscripten 3.1); their names start with "$", which no shell or ninja quoting survives.
+  "@${PROJECT_SOURCE_DIR}/cmake/web_link.rsp"
   -lidbfs.js
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString','ccall']"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/bgm.h"
+#include "core/event_instance.h"
 #include "core/game.h"
 #include "engine/app.h"
 #include "engine/base_button.h"
@@ -63,8 +64,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cupid_music_arrived() {
   if (the_bgm != nullptr) the_bgm->play_requested_track();
 }
 
-// The screen, the overlays on show, the run's day and scores and the frames presented so far,
-// as JSON. The text stays valid until the next call.
+// The screen, the overlays on show, the run's day, scores and events, and the frames
+// presented so far, as JSON. The text stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* cupid_state() {
   static std::string text;
   Value state = Value::object();
@@ -87,6 +88,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cupid_state() {
     state["love"] = Value(the_game->love);
     state["hate"] = Value(the_game->hate);
     state["has_save"] = Value(the_game->has_save());
+    // Today's events: how many of their slots are filled, and whether the plan is confirmed.
+    Value events = Value::array();
+    for (const EventPtr& event : the_game->active_events) {
+      int filled = 0;
+      for (const PersonPtr& person : event->assigned) filled += person != nullptr ? 1 : 0;
+      Value entry = Value::object();
+      entry["title"] = event->title();
+      entry["slots"] = int(event->assigned.size());
+      entry["filled"] = filled;
+      entry["confirmed"] = event->arrange_confirmed;
+      events.push_back(entry);
+    }
+    state["events"] = events;
     Value endings = Value::array();
     for (const std::string& id : the_game->unlocked_endings) endings.push_back(Value(id));
     state["endings"] = endings;

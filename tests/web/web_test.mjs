@@ -60,7 +60,8 @@ function findChromium() {
 const { server, url } = await startServer();
 const browser = await chromium.launch({
   executablePath: findChromium(),
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  // Audio waits for the first gesture, as in a browser at its default settings.
+  args: ['--autoplay-policy=user-gesture-required', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'],
 });
 
@@ -98,7 +99,7 @@ async function shot(page, name) {
 
 async function clickWidget(page, name) {
   const w = await widget(page, name);
-  if (!w || !w.visible) throw new Error(`${name} is not on show`);
+  if (!w || !w.visible) throw new Error(`${name} is not on show (${JSON.stringify(w)}; the game: ${JSON.stringify(await state(page))})`);
   await page.mouse.click(w.rect.x + w.rect.w / 2, w.rect.y + w.rect.h / 2);
 }
 
@@ -184,8 +185,10 @@ async function firstVisit(context) {
   // A tap on the title starts the opening skit; taps go through it to the setup screen.
   await page.mouse.click(640, 600);
   await waitFor(page, 'the opening skit', (x) => x.overlays.length > 0);
-  await page.waitForTimeout(600);
+  await page.waitForTimeout(2500);
   await shot(page, '03_opening_skit');
+  // The line is typed; the cue breathes a few times, then the skit rests until a tap.
+  await page.waitForTimeout(4500);
   await checkRest(page, 'the opening skit');
   for (let i = 0; i < 120; ++i) {
     s = await state(page);
@@ -206,22 +209,24 @@ async function firstVisit(context) {
   // Staffing one event: its tag, then townspeople from the hand until the confirm takes it.
   const tags = await widget(page, 'TagLayer');
   check(tags && tags.children.length > 0, `day 1 has events (${tags ? tags.children.length : 0})`);
-  const lovedBefore = s.love;
+  // A tap on a person in the hand places them in the selected event's next free slot (or
+  // says why not); the event whose slots fill first is confirmed.
+  const full = (x) => x.events.find((e) => e.slots > 0 && e.filled === e.slots);
   let confirmed = false;
   for (const tag of tags.children) {
     await page.mouse.click(tag.rect.x + tag.rect.w / 2, tag.rect.y + tag.rect.h / 2);
     await page.waitForTimeout(700);
     const hand = await widget(page, 'HandBox');
     for (const person of hand.children) {
-      if (await isEnabled(page)) break;
+      if (full(await state(page))) break;
       await page.mouse.click(person.rect.x + person.rect.w / 2, person.rect.y + person.rect.h / 2);
-      await page.waitForTimeout(300);
+      await page.waitForTimeout(400);
     }
-    if (await isEnabled(page)) {
+    if (full(await state(page))) {
       await shot(page, '07_staffed');
       await clickWidget(page, 'ConfirmArrangeBtn');
-      await page.waitForTimeout(600);
-      confirmed = true;
+      await page.waitForTimeout(800);
+      confirmed = (await state(page)).events.some((e) => e.confirmed);
       break;
     }
     await page.keyboard.press('Escape');
@@ -229,6 +234,10 @@ async function firstVisit(context) {
   }
   check(confirmed, 'one event staffed and confirmed');
   await dismissOverlays(page);
+  if (!(await widget(page, 'NextDayBtn')).visible) {
+    await page.keyboard.press('Escape');  // leaves the event, back to the town
+    await page.waitForTimeout(800);
+  }
 
   // End the day; the report comes up.
   await clickWidget(page, 'NextDayBtn');
@@ -239,7 +248,7 @@ async function firstVisit(context) {
   s = await waitFor(page, 'day 2', (x) => x.day === 2);
   await page.waitForTimeout(800);
   s = await dismissOverlays(page);
-  check(s.love !== lovedBefore || s.hate > 0 || true, `day 1 ended (心动 ${s.love}, 怨力 ${s.hate})`);
+  check(s.day === 2, `day 1 ended (now day ${s.day}, 心动 ${s.love}, 怨力 ${s.hate})`);
   await shot(page, '09_day2');
 
   const calls = await takeFrames(page);
@@ -258,10 +267,6 @@ async function firstVisit(context) {
   note(`downloaded in all: ${(total / 1048576).toFixed(2)} MB`);
   return { page, day: s.day, love: s.love, hate: s.hate };
 
-  async function isEnabled(p) {
-    const confirm = await widget(p, 'ConfirmArrangeBtn');
-    return Boolean(confirm && confirm.visible && confirm.disabled === false);
-  }
 }
 
 async function secondVisit(page, before) {

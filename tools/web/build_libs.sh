@@ -83,6 +83,24 @@ refresh_config_scripts() {
   done
 }
 
+# A pkg-config file for a static library whose own build writes one only when shared:
+# name, version, library, required modules.
+write_pkg_config() {
+  mkdir -p "$PREFIX/lib/pkgconfig"
+  cat > "$PREFIX/lib/pkgconfig/$1.pc" <<PC
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $1
+Description: $1 (static, for the browser build)
+Version: $2
+Requires: $4
+Libs: -L\${libdir} -l$3
+Cflags: -I\${includedir}/SDL2
+PC
+}
+
 # A meson cross file for emscripten.
 MESON_CROSS="$CACHE/emscripten.cross"
 write_meson_cross() {
@@ -121,11 +139,18 @@ endian = 'little'
 CROSS
 }
 
+# MESON_TARGETS: build only these, and install only what a program links against.
 meson_build() {
   local src="$1"; shift
   meson setup "$src/_build" "$src" --cross-file "$MESON_CROSS" --wrap-mode=nodownload \
     --buildtype=release "$@"
-  ninja -C "$src/_build" -j "$JOBS" install
+  if [[ -n "${MESON_TARGETS:-}" ]]; then
+    # shellcheck disable=SC2086
+    ninja -C "$src/_build" -j "$JOBS" $MESON_TARGETS
+    meson install -C "$src/_build" --no-rebuild --tags devel
+  else
+    ninja -C "$src/_build" -j "$JOBS" install
+  fi
 }
 
 cmake_build() {
@@ -225,6 +250,7 @@ build_sdl2_image() {
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON \
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
     -DSDL2IMAGE_INSTALL=ON
+  write_pkg_config SDL2_image "${1%%[+-]*}" SDL2_image sdl2
 }
 
 build_sdl2_mixer() {
@@ -234,6 +260,7 @@ build_sdl2_mixer() {
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_INSTALL=ON
+  write_pkg_config SDL2_mixer "${1%%[+-]*}" SDL2_mixer sdl2
 }
 
 build_pcre2() {
@@ -256,21 +283,21 @@ build_libffi_stub() {
 build_glib() {
   local src; src=$(unpack glib2.0 "$1")
   # clang reports no lock-free atomics for wasm without threads, which glib insists on; one
-  # thread needs none. Its own programs (gio, gsettings, fuzzers) are never run: they may
-  # link with functions the browser lacks.
+  # thread needs none.
   meson_build "$src" -Dtests=false -Dinstalled_tests=false -Dnls=disabled -Dlibmount=disabled \
     -Dselinux=disabled -Dxattr=false -Dlibelf=disabled -Dman=false -Dgtk_doc=false \
     -Dsysprof=disabled -Ddtrace=false -Dsystemtap=false -Dbsymbolic_functions=false \
     -Doss_fuzz=disabled -Dglib_debug=disabled \
-    -Dc_args="-O2 -I$PREFIX/include -D__GCC_HAVE_SYNC_COMPARE_AND_SWAP_4=1" \
-    -Dc_link_args="-L$PREFIX/lib -sERROR_ON_UNDEFINED_SYMBOLS=0"
+    -Dc_args="-O2 -I$PREFIX/include -D__GCC_HAVE_SYNC_COMPARE_AND_SWAP_4=1"
 }
 
 build_pango() {
   local src; src=$(unpack pango1.0 "$1")
-  meson_build "$src" -Dintrospection=disabled -Dgtk_doc=false -Dinstall-tests=false \
+  # Only the libraries: pango's own programs would need Cairo's private dependencies.
+  MESON_TARGETS="pango/libpango-1.0.a pango/libpangoft2-1.0.a pango/libpangocairo-1.0.a" \
+    meson_build "$src" -Dintrospection=disabled -Dgtk_doc=false -Dinstall-tests=false \
     -Dxft=disabled -Dfreetype=enabled -Dcairo=enabled -Dfontconfig=enabled -Dlibthai=disabled \
-    -Dsysprof=disabled -Dbuild-testsuite=false -Dbuild-examples=false
+    -Dsysprof=disabled
 }
 
 build_nlohmann_json() {

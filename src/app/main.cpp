@@ -26,6 +26,8 @@
 #include "ui/ui_widgets.h"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
+
 #include "app/web_hooks.h"
 #endif
 
@@ -107,6 +109,11 @@ int main() {
   register_ui_widgets();
   Preferences preferences(join_path(user_dir, Game::META_PATH));
 
+#ifdef __EMSCRIPTEN__
+  // Frames go to the page's canvas as the rectangles that changed (SDL's software renderer
+  // puts them there); WebGL would take the whole frame as a texture at every change.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#endif
   App app;
 #ifdef __EMSCRIPTEN__
   config = std::move(loaded);

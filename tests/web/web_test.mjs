@@ -116,19 +116,24 @@ async function dismissOverlays(page, keep = () => false) {
   throw new Error(`overlays stay up: ${JSON.stringify(await state(page))}`);
 }
 
-// Main-loop calls, timed; a call "works" when it presented a frame.
+// Main-loop calls, timed; a call "works" when it presented a frame, and is a first frame when
+// the screen or its overlays differ from the call before.
 async function startFrameMeter(page) {
   await page.evaluate(() => {
-    const meter = { calls: [], t0: 0, presented: 0 };
+    const meter = { calls: [], t0: 0, presented: 0, view: '' };
     window.cupidMeter = meter;
+    const look = () => JSON.parse(Module.UTF8ToString(Module._cupid_state()));
     Module.preMainLoop = () => {
+      const s = look();
+      meter.presented = s.presented;
+      meter.view = s.screen + '/' + s.overlays.join('/');
       meter.t0 = performance.now();
-      meter.presented = JSON.parse(Module.UTF8ToString(Module._cupid_state())).presented;
     };
     Module.postMainLoop = () => {
       const ms = performance.now() - meter.t0;
-      const presented = JSON.parse(Module.UTF8ToString(Module._cupid_state())).presented;
-      meter.calls.push({ ms, worked: presented !== meter.presented });
+      const s = look();
+      const view = s.screen + '/' + s.overlays.join('/');
+      meter.calls.push({ ms, worked: s.presented !== meter.presented, first: view !== meter.view, view });
     };
   });
 }
@@ -252,11 +257,23 @@ async function firstVisit(context) {
   await shot(page, '09_day2');
 
   const calls = await takeFrames(page);
-  const work = calls.filter((c) => c.worked).map((c) => c.ms);
+  const working = calls.filter((c) => c.worked && !c.first);
+  const work = working.map((c) => c.ms);
   const p99 = percentile(work, 99);
   const max = Math.max(0, ...work);
-  note(`main-loop calls that did work at 1280x720: ${work.length} of ${calls.length}, median ${percentile(work, 50).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, max ${max.toFixed(2)} ms`);
+  const firsts = calls.filter((c) => c.first).map((c) => c.ms);
+  note(`main-loop calls that did work at 1280x720: ${work.length} of ${calls.length}, median ${percentile(work, 50).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, max ${max.toFixed(2)} ms; ${firsts.length} first frames of a screen or overlay, longest ${Math.max(0, ...firsts).toFixed(2)} ms`);
   check(p99 <= BUDGET.workP99Ms, `p99 of working calls within ${BUDGET.workP99Ms} ms (${p99.toFixed(2)})`);
+  check(max <= BUDGET.workMaxMs, `no working call outside a first frame above ${BUDGET.workMaxMs} ms (${max.toFixed(2)})`);
+  if (process.env.CUPID_SLOW_FRAMES) {
+    for (const c of [...working].sort((a, b) => b.ms - a.ms).slice(0, 25)) console.log(`     ${c.ms.toFixed(2)} ms  ${c.view}`);
+    const buckets = {};
+    for (const c of working) buckets[Math.floor(c.ms)] = (buckets[Math.floor(c.ms)] || 0) + 1;
+    console.log(`     ms histogram: ${JSON.stringify(buckets)}`);
+    const slowViews = {};
+    for (const c of working.filter((x) => x.ms >= 6)) slowViews[c.view] = (slowViews[c.view] || 0) + 1;
+    console.log(`     views of calls of 6 ms and more: ${JSON.stringify(slowViews)}`);
+  }
 
   // Everything saved before leaving.
   await page.evaluate(() => Module.playerFilesSaved());
@@ -299,8 +316,11 @@ async function sizes(context) {
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const r = c.getBoundingClientRect();
-      return { cssW: r.width, cssH: r.height, w: c.width, h: c.height, dpr: devicePixelRatio };
+      // The far corner is drawn too (a frame of the wrong size leaves it transparent).
+      const corner = c.getContext('2d').getImageData(c.width - 2, c.height - 2, 1, 1).data[3];
+      return { cssW: r.width, cssH: r.height, w: c.width, h: c.height, corner };
     });
+    check(canvas.corner === 255, `the picture reaches the far corner of a ${w}x${h} window at pixel ratio ${ratio}`);
     check(Math.abs(canvas.cssW - w) < 1 && Math.abs(canvas.cssH - h) < 1,
       `the canvas fills a ${w}x${h} window (${canvas.cssW}x${canvas.cssH})`);
     check(canvas.w === Math.round(w * ratio) && canvas.h === Math.round(h * ratio),

@@ -185,8 +185,10 @@ build_sdl2() {
 
 build_pixman() {
   local src; src=$(unpack pixman "$1")
+  # Its SSE2 code, which emscripten turns into WebAssembly SIMD: compositing is most of a
+  # busy frame.
   meson_build "$src" -Dtests=disabled -Dgtk=disabled -Dlibpng=disabled \
-    -Dopenmp=disabled -Dtimers=false -Dloongson-mmi=disabled -Dmmx=disabled -Dsse2=disabled \
+    -Dopenmp=disabled -Dtimers=false -Dloongson-mmi=disabled -Dmmx=disabled -Dsse2=enabled \
     -Dssse3=disabled -Dvmx=disabled -Darm-simd=disabled -Dneon=disabled -Da64-neon=disabled \
     -Diwmmxt=disabled -Dmips-dspr2=disabled
 }

@@ -19,7 +19,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CUPID_SOURCE_ROOT "/cupid")
 
 # Saves catch the JSON library's exceptions; emscripten only catches them when asked.
-add_compile_options(-fexceptions)
+# WebAssembly SIMD lets the compiler vectorise the painting loops (every current browser
+# has it; Pixman's compositing uses it already).
+add_compile_options(-fexceptions -msimd128)
 add_link_options(-fexceptions)
 
 # The link line of pkg-config modules for a static link, each of our libraries by its path:

@@ -195,11 +195,12 @@ async function firstVisit(context) {
   // The line is typed; the cue breathes a few times, then the skit rests until a tap.
   await page.waitForTimeout(4500);
   await checkRest(page, 'the opening skit');
+  // A quick reader: a tap a little over half a second after the last.
   for (let i = 0; i < 120; ++i) {
     s = await state(page);
     if (s.screen === 'SetupScreen' && s.overlays.length === 0) break;
     await page.mouse.click(640, 600);
-    await page.waitForTimeout(150);
+    await page.waitForTimeout(600);
   }
   s = await waitFor(page, 'the setup screen', (x) => x.screen === 'SetupScreen' && x.overlays.length === 0);
   await shot(page, '04_setup');

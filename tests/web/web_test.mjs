@@ -4,7 +4,8 @@
 // ending day 1, the report; a reload that continues the same day with the same scores and
 // keeps the collection and the settings; audio after the first tap; the canvas at several
 // window sizes and pixel ratios. Any page or console error fails it. Screenshots of each step
-// go to BUILD_DIR/shots/, and the figures measured are printed at the end.
+// go to BUILD_DIR/shots/, and the figures measured (times against their budgets) are printed
+// at the end.
 import { chromium } from 'playwright-core';
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, existsSync } from 'node:fs';
@@ -33,6 +34,11 @@ function check(ok, what) {
 function note(what) {
   figures.push(what);
   console.log(`     ${what}`);
+}
+// Times are measured against their budget and reported, never failed on: they depend on the
+// machine (the sizes and the frames at rest do not, and are checked).
+function measure(value, limit, what) {
+  note(`${what}: ${value} (budget ${limit}: ${parseFloat(value) <= limit ? 'within' : 'OVER'})`);
 }
 
 // --- the server and the browser ------------------------------------------------------------
@@ -165,8 +171,7 @@ async function firstVisit(context) {
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
   const firstFrameMs = await page.evaluate(() => Module.firstFrameAt);
-  check(firstFrameMs <= BUDGET.firstFrameMs, `title's first frame within ${BUDGET.firstFrameMs} ms (${firstFrameMs.toFixed(0)} ms)`);
-  note(`navigation to the title's first frame: ${firstFrameMs.toFixed(0)} ms`);
+  measure(firstFrameMs.toFixed(0), BUDGET.firstFrameMs, 'navigation to the title\'s first frame, ms');
   const beforeTitle = await page.evaluate((at) => performance.getEntriesByType('resource')
     .concat(performance.getEntriesByType('navigation'))
     .filter((e) => e.responseEnd <= at)
@@ -263,9 +268,9 @@ async function firstVisit(context) {
   const p99 = percentile(work, 99);
   const max = Math.max(0, ...work);
   const firsts = calls.filter((c) => c.first).map((c) => c.ms);
-  note(`main-loop calls that did work at 1280x720: ${work.length} of ${calls.length}, median ${percentile(work, 50).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, max ${max.toFixed(2)} ms; ${firsts.length} first frames of a screen or overlay, longest ${Math.max(0, ...firsts).toFixed(2)} ms`);
-  check(p99 <= BUDGET.workP99Ms, `p99 of working calls within ${BUDGET.workP99Ms} ms (${p99.toFixed(2)})`);
-  check(max <= BUDGET.workMaxMs, `no working call outside a first frame above ${BUDGET.workMaxMs} ms (${max.toFixed(2)})`);
+  note(`main-loop calls that did work at 1280x720: ${work.length} of ${calls.length}, median ${percentile(work, 50).toFixed(2)} ms; ${firsts.length} first frames of a screen or overlay, longest ${Math.max(0, ...firsts).toFixed(2)} ms`);
+  measure(p99.toFixed(2), BUDGET.workP99Ms, 'p99 of working main-loop calls outside first frames, ms');
+  measure(max.toFixed(2), BUDGET.workMaxMs, 'longest working main-loop call outside first frames, ms');
   if (process.env.CUPID_SLOW_FRAMES) {
     for (const c of [...working].sort((a, b) => b.ms - a.ms).slice(0, 25)) console.log(`     ${c.ms.toFixed(2)} ms  ${c.view}`);
     const buckets = {};
@@ -287,9 +292,24 @@ async function firstVisit(context) {
 
 }
 
+// The player's files as the game sees them: name -> text.
+const playerFiles = (page) => page.evaluate(() => {
+  const dir = '/home/web_user/.local/share/cupid-intern';
+  const files = {};
+  for (const name of Module.FS.readdir(dir)) {
+    if (name !== '.' && name !== '..') files[name] = Module.FS.readFile(`${dir}/${name}`, { encoding: 'utf8' });
+  }
+  return files;
+});
+
 async function secondVisit(page, before) {
+  const kept = await playerFiles(page);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
+  const back = await playerFiles(page);
+  const names = Object.keys(kept).sort();
+  check(names.includes('cupid_save.json') && names.includes('cupid_meta.cfg'), `the save and the settings were written (${names.join(', ')})`);
+  check(names.every((n) => back[n] === kept[n]), `every player file comes back unchanged after a reload (${names.join(', ')})`);
   let s = await waitFor(page, 'the title again', (x) => x.screen === 'StartScreen');
   check(s.overlays.length === 0, 'the about dialog is not shown twice (the first-launch mark was kept)');
   check(s.has_save, 'the run was kept');
@@ -331,11 +351,41 @@ async function sizes(context) {
   }
 }
 
+// Browsers that refuse what the game needs: a clear message, or play without keeping progress.
+async function refusals() {
+  const noStorage = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await noStorage.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  let page = await openPage(noStorage);
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
+  const notice = await page.evaluate(() => ({
+    shown: !document.getElementById('notice').hidden, text: document.getElementById('notice').textContent,
+  }));
+  check(notice.shown && notice.text.includes('不会保留'), `without storage the game plays and says progress will not be kept ("${notice.text}")`);
+  await shot(page, '13_no_storage');
+  await noStorage.close();
+
+  const noWasm = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await noWasm.addInitScript(() => { delete window.WebAssembly; });
+  page = await openPage(noWasm);
+  await page.goto(url);
+  await page.waitForTimeout(1000);
+  const problem = await page.evaluate(() => ({
+    shown: !document.getElementById('problem').hidden, text: document.getElementById('problem-message').textContent,
+  }));
+  check(problem.shown && problem.text.includes('WebAssembly'), `without WebAssembly the page says so in Chinese ("${problem.text.slice(0, 30)}…")`);
+  await shot(page, '14_no_webassembly');
+  await noWasm.close();
+}
+
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const first = await firstVisit(context);
   await secondVisit(first.page, first);
   await sizes(context);
+  await refusals();
 } catch (error) {
   check(false, `the run completes (${error.message})`);
 } finally {

@@ -351,6 +351,23 @@ async function sizes(context) {
   }
 }
 
+// On a slow line the page shows how much has arrived.
+async function slowLoading() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 20, downloadThroughput: 2 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+  await page.goto(url);
+  await page.waitForFunction(() => /\d+%/.test(document.getElementById('loader-status').textContent)
+    && parseInt(document.getElementById('loader-status').textContent.replace(/\D+/g, ''), 10) >= 20, null, { timeout: 30000 });
+  const status = await page.evaluate(() => document.getElementById('loader-status').textContent);
+  check(/正在载入… \d+%/.test(status), `a slow download shows its progress ("${status}")`);
+  await page.screenshot({ path: path.join(shotsDir, '00_loading.png') });
+  await context.close();
+}
+
 // Browsers that refuse what the game needs: a clear message, or play without keeping progress.
 async function refusals() {
   const noStorage = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -385,6 +402,7 @@ try {
   const first = await firstVisit(context);
   await secondVisit(first.page, first);
   await sizes(context);
+  await slowLoading();
   await refusals();
 } catch (error) {
   check(false, `the run completes (${error.message})`);

@@ -320,6 +320,8 @@ class Game {
   bool load_game();
   static Value _person_to_dict(const Person& p);
   bool has_save() const;
+  // The day the saved run is on; 0 when there is no readable save.
+  int saved_day() const;
   void delete_save();
   bool has_seen_gameinfo() const;
   void mark_gameinfo_seen();

@@ -386,6 +386,15 @@ bool Game::load_game() {
 // Only a file can be continued: a directory in its place is not a run.
 bool Game::has_save() const { return is_regular_file(save_path()); }
 
+int Game::saved_day() const {
+  auto raw = read_file(save_path());
+  if (!raw) return 0;
+  auto parsed = parse_value(*raw);
+  if (!parsed || !parsed->is_object()) return 0;
+  const Value save = GameConfig::_normalize_numbers(std::move(*parsed));
+  return std::clamp(int_of(save, "day", 1), 1, std::clamp(total_days(), 1, DAY_LIMIT));
+}
+
 void Game::delete_save() {
   const std::string path = save_path();
   if (is_directory(path)) return;  // never remove a folder of the player's

@@ -7,6 +7,7 @@
 #include "engine/pointer_event.h"
 #include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
+#include "platform/text_format.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
@@ -15,6 +16,10 @@
 #include "ui/setup_screen.h"
 
 namespace cupid {
+
+namespace {
+constexpr const char* OVERWRITE_QUESTION = "开始新的实习会覆盖第 %s 天的进度";
+}  // namespace
 
 void StartScreen::on_ready() {
   ready_ = true;
@@ -76,8 +81,34 @@ void StartScreen::on_pointer(PointerEvent& event) {
   // Only presses nobody else took reach the screen: overlays and buttons stop theirs.
   if (event.is_press(BUTTON_LEFT)) {
     event.accept();
-    start_new_run();
+    ask_before_new_run();
   }
+}
+
+void StartScreen::ask_before_new_run() {
+  if (context_ == nullptr) return;
+  const int day = context_->game.has_save() ? context_->game.saved_day() : 0;
+  if (day <= 0) {
+    start_new_run();
+    return;
+  }
+  // A saved run is never replaced by a stray tap: the answer that keeps it is the default.
+  Sfx::splay("page");
+  auto ask = InfoOverlay::create_confirm(
+      "开始新的实习？", fill(OVERWRITE_QUESTION, {std::to_string(day)}),
+      [this, alive = std::weak_ptr<void>(lifetime())] {
+        if (!alive.expired()) start_new_run();
+      },
+      lifetime(), "开始新的实习", "继续游戏");
+  Button* start = ask->find_node("OkBtn") ? ask->find<Button>("OkBtn") : nullptr;
+  if (Button* keep = ask->find_node("CancelBtn") ? ask->find<Button>("CancelBtn") : nullptr) {
+    links_.push_back(keep->pressed.connect([this, alive = std::weak_ptr<void>(lifetime())] {
+      if (!alive.expired()) continue_saved_run();
+    }));
+    // Enter, and Esc, keep the saved run.
+    ask->set_key_buttons({keep, start}, 0, keep);
+  }
+  OverlayBase::show_over(*this, std::move(ask));
 }
 
 void StartScreen::on_key(KeyEvent& event) {
@@ -87,7 +118,7 @@ void StartScreen::on_key(KeyEvent& event) {
   }
   if (event.is_confirm() && !event.repeat) {
     event.accept();
-    start_new_run();
+    ask_before_new_run();
   }
   // Esc on the bare title does nothing.
 }
@@ -138,22 +169,26 @@ void StartScreen::on_continue() {
     OverlayBase::show_over(*this, InfoOverlay::create("提示", "没有上次游玩的档案"));
     return;
   }
-  SceneTree* t = tree();
-  OverlayBase::show_over(
-      *this, InfoOverlay::create_confirm(
-                 "确认", "是否继续上次中断的游玩内容？",
-                 [t, &game] {
-                   ScreenShell* shell = t != nullptr ? ScreenShell::find(*t) : nullptr;
-                   if (shell == nullptr) return;
-                   if (game.load_game()) {
-                     shell->show_screen(ScreenShell::GAME);
-                   } else {
-                     // A damaged save leads to a new run.
-                     game.delete_save();
-                     shell->show_screen(ScreenShell::SETUP);
-                   }
-                 },
-                 lifetime(), "确认", "取消"));
+  OverlayBase::show_over(*this, InfoOverlay::create_confirm(
+                                    "确认", "是否继续上次中断的游玩内容？",
+                                    [this, alive = std::weak_ptr<void>(lifetime())] {
+                                      if (!alive.expired()) continue_saved_run();
+                                    },
+                                    lifetime(), "确认", "取消"));
+}
+
+void StartScreen::continue_saved_run() {
+  if (context_ == nullptr || tree() == nullptr) return;
+  Game& game = context_->game;
+  ScreenShell* shell = ScreenShell::find(*tree());
+  if (shell == nullptr) return;
+  if (game.load_game()) {
+    shell->show_screen(ScreenShell::GAME);
+  } else {
+    // A damaged save leads to a new run.
+    game.delete_save();
+    shell->show_screen(ScreenShell::SETUP);
+  }
 }
 
 void StartScreen::on_collection() {

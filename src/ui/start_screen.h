@@ -23,7 +23,10 @@ class StartScreen : public Screen {
   // Hands the screen the run; the first-launch panel and a new ending's collection open then.
   void set_context(AppContext* context);
 
-  // The free-background press: a new run begins with the opening skit.
+  // The free-background press: a new run begins with the opening skit; over a saved run only
+  // once the player said so (keeping it, by 继续游戏, is the default answer).
+  void ask_before_new_run();
+  // A new run with the opening skit, asking nothing.
   void start_new_run();
   void on_continue();
   void on_collection();
@@ -42,6 +45,8 @@ class StartScreen : public Screen {
 
  private:
   void open_start_overlays();
+  // Loads the save and shows the game (a damaged save leads to setup).
+  void continue_saved_run();
   void show_setup_once();
   void tint_while_held(Button& button);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/game.h"
 #include "engine/button.h"
 #include "engine/compositor.h"
+#include "engine/key_event.h"
 #include "engine/label.h"
 #include "engine/scene_tree.h"
 #include "engine/timer.h"
@@ -153,6 +155,58 @@ TEST_F(Screens, APressOnTheBackgroundStartsTheOpeningAndLeadsToSetup) {
   skit->about_to_close.emit();
   frames();
   EXPECT_NE(dynamic_cast<SetupScreen*>(shell->current_screen()), nullptr);
+}
+
+// A saved run is never replaced by a stray tap or Enter: the title asks first, and every
+// answer but 开始新的实习 keeps the run (Enter and Esc continue it).
+TEST_F(Screens, OverASavedRunATapOnTheTitleAsksAndKeepsTheRunByDefault) {
+  game->mark_gameinfo_seen();
+  game->new_game("男", 0);
+  game->day = 4;
+  game->love = 42;
+  ASSERT_TRUE(game->save_game());
+  game->love = 0;
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+
+  struct Answer {
+    const char* how;
+    std::function<void(InfoOverlay&)> give;
+    bool new_run;
+  };
+  const std::vector<Answer> answers = {
+      {"Enter", [&](InfoOverlay&) { tree.dispatch_key(KeyEvent{Key::enter}); }, false},
+      {"Esc", [&](InfoOverlay&) { tree.dispatch_key(KeyEvent{Key::escape}); }, false},
+      {"继续游戏", [](InfoOverlay& ask) { ask.find<Button>("CancelBtn")->pressed.emit(); }, false},
+      {"开始新的实习", [](InfoOverlay& ask) { ask.find<Button>("OkBtn")->pressed.emit(); }, true},
+  };
+  devlog::Capture log;  // the game screen's layout may not be packaged yet
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.how);
+    if (!dynamic_cast<StartScreen*>(shell->current_screen())) shell->show_screen(ScreenShell::START);
+    frames();
+    screen = dynamic_cast<StartScreen*>(shell->current_screen());
+    ASSERT_NE(screen, nullptr);
+    tree.dispatch(testing::press_at({400, 400}));
+    tree.dispatch(testing::release_at({400, 400}));
+    frames();
+    EXPECT_EQ(first_child_of<SkitOverlay>(*shell), nullptr);  // nothing started yet
+    auto* ask = first_child_of<InfoOverlay>(*screen);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->find<Label>("BodyLabel")->text(), "开始新的实习会覆盖第 4 天的进度");
+    answer.give(*ask);
+    frames();
+    auto* skit = first_child_of<SkitOverlay>(*shell);
+    EXPECT_EQ(skit != nullptr, answer.new_run);
+    EXPECT_TRUE(game->has_save());
+    if (skit != nullptr) {
+      skit->dismiss();
+      frames(40);
+    } else {
+      EXPECT_EQ(game->love, 42);  // continued: the saved run is the one in play
+      game->love = 0;
+    }
+  }
 }
 
 TEST_F(Screens, BeneathTheOpeningsFadeTheSetupTipWaitsAndNothingIsComposed) {

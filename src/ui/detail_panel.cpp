@@ -12,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/panel_container.h"
+#include "ui/event_tag.h"
 #include "engine/resources.h"
 #include "engine/scene_tree.h"
 #include "engine/scroll_container.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* SLOT_CHAR_BOX = "scenes/ui_parts/slot_char_box.json";
 constexpr const char* SLOT_CARD_BOX = "scenes/ui_parts/slot_card_box.json";
 constexpr const char* OCC_MARKUP = "[color=#D46585]%s[/color]";
-constexpr const char* META_FORMAT = "%s后截止 · 消耗行动力 %d · %s";
+constexpr const char* META_FORMAT = "%s · 消耗行动力 %d · %s";
 constexpr const char* NOT_READY = "事件似乎没有安排完成：";
 constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
 constexpr const char* EFFECTS_PREFIX = "成功后：";
@@ -257,8 +258,7 @@ void GameScreen::fill_detail_panel() {
   }
 
   if (auto* meta = find<Label>("DetailMeta")) {
-    const int left = ev.remaining_days(game_->day);
-    const std::string due = left <= 0 ? "今天" : fill("%d天", {std::to_string(left)});
+    const std::string due = deadline_sentence(ev.remaining_days(game_->day));
     std::string need;
     if (!ev.required_card_types().empty()) {
       need = "需要：" + join_texts(texts_of(ev.required_card_types()), "、") + "卡";

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* DUE_TODAY = "今天截止";
 constexpr const char* DAYS_LEFT = "%d天";
+constexpr const char* DUE_IN_DAYS = "%d天后截止";
 constexpr const char* CANNOT_LOAD = "无法加载事件标签：%s";
 
 // The bubble of each card kind, and the flat box that stands in while its picture is missing.
@@ -60,6 +61,11 @@ std::string deadline_text(int remaining_days) {
 }
 
 }  // namespace
+
+std::string deadline_sentence(int remaining_days) {
+  if (remaining_days <= 0) return DUE_TODAY;
+  return fill(DUE_IN_DAYS, {std::to_string(remaining_days)});
+}
 
 std::unique_ptr<EventTag> EventTag::create() {
   if (!WidgetRegistry::shared().has(CLASS_NAME)) register_ui_widgets();

@@ -5,6 +5,7 @@
 // event: set it up again whenever the event or the selection changes, and only what changed
 // is drawn again. Its `pressed` notification is the tag press.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/person.h"
@@ -38,5 +39,9 @@ class EventTag : public BaseButton {
 
   std::vector<PersonPtr> faces_;
 };
+
+// An event's deadline as a phrase of its own, the same words as its tag: "今天截止" on its
+// last day, else "N天后截止".
+std::string deadline_sentence(int remaining_days);
 
 }  // namespace cupid

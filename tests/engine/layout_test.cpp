@@ -207,7 +207,7 @@ TEST(LabelText, WrapsChineseAtTheWidthAndKeepsPunctuationOffLineStarts) {
 TEST(LabelText, NeverLeavesALoneLastCharacterOnItsOwnLine) {
   // Chinese lines, a second paragraph and a Latin tail: at every width where a paragraph
   // wraps, its last line holds at least two characters.
-  const std::vector<std::string> texts = {"需牵引/纵情/恨意卡", "今天后截止 · 消耗体力 2 · 可选：牵引、纵情、恨意卡",
+  const std::vector<std::string> texts = {"需牵引/纵情/恨意卡", "今天截止 · 消耗行动力 2 · 可选：牵引、纵情、恨意卡",
                                           "点手牌放入", "集市上有个双人套圈游戏。\n缺一个帮忙递圈的人。",
                                           "one two three a", "摄影师让两个人假装在聊天，他们假装着假装着，真聊上了。"};
   for (const std::string& text : texts) {

@@ -204,6 +204,18 @@ TEST_F(GameScreenTest, SelectingATagFillsAndOpensThePanel) {
   EXPECT_FALSE(screen->find("NextDayBtn")->visible());
   EXPECT_EQ(label("DetailTitle"), ev->title());
   EXPECT_NE(label("DetailMeta").find("消耗行动力"), std::string::npos);
+  // The panel states the deadline in the tag's words.
+  const int today = game->day;
+  for (const auto& [day, due] : std::vector<std::pair<int, std::string>>{{ev->deadline_day, "今天截止 · "},
+                                                                          {ev->deadline_day - 1, "1天后截止 · "}}) {
+    game->day = day;
+    screen->_deselect_event();
+    frames(2);
+    tap(*screen->tag_of(ev->instance_id));
+    frames(20);
+    EXPECT_EQ(label("DetailMeta").rfind(due, 0), 0u) << label("DetailMeta");
+  }
+  game->day = today;
   const int boxes = static_cast<int>(ev->slots().size()) +
                     (ev->required_card_types().empty() && ev->optional_card_types().empty() ? 0 : 1);
   EXPECT_EQ(screen->find("SlotsRow")->child_count(), boxes);

@@ -269,7 +269,8 @@ class Game {
     std::string text;
     std::vector<PersonPtr> persons;
   };
-  std::optional<RandomEvent> _roll_random_event();
+  // One roll; an entry in `drawn_today` is not drawn again, and the drawn one is added there.
+  std::optional<RandomEvent> _roll_random_event(std::set<const Value*>* drawn_today = nullptr);
 
   // --- Weekly exams.
   void _announce_exam();

@@ -91,8 +91,10 @@ DailyReport Game::settle_day() {
 
   auto [low, high] = roll_range(cfg_.b_array(idle ? "idle_random_rolls" : "random_rolls"));
   const int rolls = rng.randi_range(low, high);
+  // A town notice happens once a day, however many rolls the day has.
+  std::set<const Value*> drawn_today;
   for (int i = 0; i < rolls; ++i) {
-    if (auto happened = _roll_random_event()) report.random_text = happened->text;
+    if (auto happened = _roll_random_event(&drawn_today)) report.random_text = happened->text;
   }
 
   if (idle) {
@@ -164,18 +166,19 @@ std::vector<ReportRow> Game::_rows_of_failure(const EventInstance& ev) const {
                     .persons = placed}};
 }
 
-std::optional<Game::RandomEvent> Game::_roll_random_event() {
+std::optional<Game::RandomEvent> Game::_roll_random_event(std::set<const Value*>* drawn_today) {
   struct Candidate {
     const Value* entry;
     std::vector<PersonPtr> pair;
   };
   std::vector<Candidate> candidates;
+  auto drawn = [drawn_today](const Value& entry) { return drawn_today != nullptr && drawn_today->count(&entry) > 0; };
   for (const Value& entry : list_of(cfg_.events, "random_events")) {
-    if (entry.is_object()) candidates.push_back({&entry, {}});
+    if (entry.is_object() && !drawn(entry)) candidates.push_back({&entry, {}});
   }
   if (cfg_.b_bool("cp_pulse_enabled", true)) {
     for (const Value& entry : list_of(cfg_.events, "cp_random_events")) {
-      if (!entry.is_object()) continue;
+      if (!entry.is_object() || drawn(entry)) continue;
       if (bool_of(entry, "night_only") && !is_night(day)) continue;
       const double chance = real_of(entry, "chance", 1.0);
       if (chance < 1.0 && rng.randf() > chance) continue;
@@ -189,6 +192,7 @@ std::optional<Game::RandomEvent> Game::_roll_random_event() {
 
   const Candidate& chosen = candidates[rng.randi_range(0, static_cast<int>(candidates.size()) - 1)];
   const Value& entry = *chosen.entry;
+  if (drawn_today != nullptr) drawn_today->insert(&entry);
   const int raw_love = int_of(entry, "love");
   const int entry_hate = int_of(entry, "hate");
   const int scaled = _scale_love_gain(raw_love);

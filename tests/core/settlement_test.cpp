@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/game_fixture.h"
 #include "support/town.h"
 
@@ -127,6 +129,22 @@ TEST_F(Settlement, AnExpiredRowDescribesTheEventOnlyWhenSomeoneWasPlaced) {
     if (text_of(e, "kind") == "fail") logged.push_back(text_of(e, "desc"));
   }
   EXPECT_EQ(logged, (std::vector<std::string>{"", "名a等名b"}));
+}
+
+// A town notice happens once a day: a day of many rolls lists each random event at most once.
+TEST_F(Settlement, ARandomEventHappensAtMostOnceADay) {
+  make(R"({"random_rolls": [6, 6], "idle_random_rolls": [6, 6]})");
+  for (int day = 0; day < 5; ++day) {
+    DailyReport r = g->settle_day();
+    std::vector<std::string> texts;
+    for (const ReportRow& row : r.rows) {
+      if (row.kind == "random") texts.push_back(row.text);
+    }
+    EXPECT_EQ(texts.size(), 2u);  // the fountain and the umbrella, once each
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end());
+    g->advance_day();
+  }
 }
 
 TEST_F(Settlement, IdleDayHasItsRollsAndItsRow) {

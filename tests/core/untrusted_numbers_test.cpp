@@ -108,10 +108,13 @@ TEST(UntrustedNumbers, LoopCountsAreHeldToTheirBoundsWithOneWarningEach) {
 
 TEST(UntrustedNumbers, HugeRollsAndBoostsStillEndTheDay) {
   GameFixture fx;
+  // More town notices than a day's rolls may take (each happens once a day).
+  std::string notices;
+  for (int i = 0; i < 25; ++i) notices += std::string(i ? "," : "") + R"({"text": "风来了)" + std::to_string(i) + R"(。"})";
   fx.write("events.json", R"({
     "events": [{"id": "pv_coffee", "title": "咖啡", "slots": [{}], "spawn_chance": 1,
                 "optional_card_types": ["纵情"]}],
-    "random_events": [{"text": "风来了。"}]})");
+    "random_events": [)" + notices + "]}");
   fx.write("endings.json", ENDINGS);
   fx.write("balance.json", R"({"random_rolls": [2000000000, 2000000000],
     "idle_random_rolls": [2000000000, 2000000000], "pv_chain_boost_multiplier": 2000000000,

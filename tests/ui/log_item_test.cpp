@@ -134,6 +134,11 @@ TEST(LogItem, LogEntryAndReportRowFillTheSameWay) {
   EXPECT_FALSE(shown(*from_entry, "LoveLabel"));  // a missing love counts as 0
   EXPECT_EQ(from_entry->find("FacesBox")->child_count(), 1);
 
+  // The title shows once: a logged text that begins with it is shown without it.
+  EXPECT_EQ(text_of_label(*from_entry, "BodyLabel"), "安排未完成，当天未执行。");
+  const Value pulse = {{"kind", "random"}, {"title", "城市脉动"}, {"text", "城市脉动：广场上的喷泉修好了。"}};
+  EXPECT_EQ(text_of_label(*LogItem::make_entry(pulse, {}), "BodyLabel"), "广场上的喷泉修好了。");
+
   auto bare = LogItem::make_entry(Value{{"text", "徽章安静了一整天。"}}, {});
   EXPECT_FALSE(shown(*bare, "HeadRow"));
   EXPECT_FALSE(shown(*bare, "DeltaRow"));

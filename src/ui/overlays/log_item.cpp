@@ -98,8 +98,21 @@ std::unique_ptr<LogItem> LogItem::make_row(const ReportRow& row) {
   return make(row.kind, row.title, row.text, row.hate, row.love, row.persons, row.desc);
 }
 
+namespace {
+// A logged text often begins with its entry's title ("城市脉动：…", "「社区义工」…"); under that
+// title it is shown without it.
+std::string without_title(const std::string& title, const std::string& text) {
+  if (title.empty()) return text;
+  for (const std::string& head : {title + "：", "「" + title + "」"}) {
+    if (text.size() > head.size() && text.starts_with(head)) return text.substr(head.size());
+  }
+  return text;
+}
+}  // namespace
+
 std::unique_ptr<LogItem> LogItem::make_entry(const Value& entry, const std::vector<PersonPtr>& persons) {
-  return make(text_of(entry, "kind"), text_of(entry, "title"), text_of(entry, "text"), int_of(entry, "hate"),
+  const std::string title = text_of(entry, "title");
+  return make(text_of(entry, "kind"), title, without_title(title, text_of(entry, "text")), int_of(entry, "hate"),
               int_of(entry, "love"), persons, text_of(entry, "desc"));
 }
 

@@ -11,7 +11,11 @@ namespace {
 
 constexpr const char* LOVERS = "恋人";
 constexpr const char* DEVOTED = "专情";
+// A pair's label row is titled by the way it moved: up, down, or into enmity.
 constexpr const char* BREAKTHROUGH_TITLE = "关系突破";
+constexpr const char* CHANGE_TITLE = "关系变化";
+constexpr const char* BREAKUP_TITLE = "关系破裂";
+constexpr const char* ENEMIES = "仇人";
 
 }  // namespace
 
@@ -139,11 +143,11 @@ void Game::_flush_rel_rows() {
     PersonPtr b = person_by_id(entry.b);
     if (!a || !b) continue;
     const std::string text = fill("%s 和 %s 成为了 %s", {a->display_name(), b->display_name(), now});
-    today_rows.push_back(ReportRow{.kind = "rel",
-                                   .title = BREAKTHROUGH_TITLE,
-                                   .text = text,
-                                   .persons = {a, b}});
-    Value meta = {{"kind", "rel"}, {"title", BREAKTHROUGH_TITLE}, {"pids", Value::array({a->id, b->id})}};
+    const char* title = now == ENEMIES                                          ? BREAKUP_TITLE
+                        : _relation_rank(now) > _relation_rank(entry.old) ? BREAKTHROUGH_TITLE
+                                                                          : CHANGE_TITLE;
+    today_rows.push_back(ReportRow{.kind = "rel", .title = title, .text = text, .persons = {a, b}});
+    Value meta = {{"kind", "rel"}, {"title", title}, {"pids", Value::array({a->id, b->id})}};
     _log(text, meta);
   }
 }

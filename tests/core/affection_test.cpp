@@ -139,6 +139,33 @@ TEST_F(Affection, FlushReportsFirstOrderAndSkipsPairsThatWentBack) {
   EXPECT_TRUE(g->_pending_rel.empty());
 }
 
+// A row is titled by the way its pair moved: only a move up is a breakthrough.
+TEST_F(Affection, LabelRowsAreTitledByTheWayThePairMoved) {
+  struct Case {
+    int from, to;
+    const char* label;
+    const char* title;
+  };
+  const Case cases[] = {
+      {20, 30, "朋友", "关系突破"},  // 陌生人 -> 朋友
+      {30, 20, "陌生人", "关系变化"},  // 朋友 -> 陌生人
+      {30, 5, "仇人", "关系破裂"},   // 朋友 -> 仇人
+      {5, 20, "陌生人", "关系突破"},   // 仇人 -> 陌生人: a step up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    g->today_rows.clear();
+    set_aff(*g, "c", "d", c.from, c.from);
+    g->change_aff("c", "d", c.to - c.from);
+    g->change_aff("d", "c", c.to - c.from);
+    g->_flush_rel_rows();
+    ASSERT_EQ(g->today_rows.size(), 1u);
+    EXPECT_TRUE(g->today_rows[0].text.ends_with(std::string("成为了 ") + c.label)) << g->today_rows[0].text;
+    EXPECT_EQ(g->today_rows[0].title, c.title);
+    EXPECT_EQ(text_of(g->event_log.back(), "title"), c.title);
+  }
+}
+
 TEST_F(Affection, LoverQueriesAndRelations) {
   EXPECT_FALSE(g->any_lovers_exist());
   set_aff(*g, "c", "d", 70, 70);

@@ -123,6 +123,19 @@ TEST(LogItem, LetsEveryPressThroughToTheList) {
   }
 }
 
+// A pair's row is tagged as its title says it moved, and the title is not repeated beside it.
+TEST(LogItem, APairRowIsTaggedByTheWayItMoved) {
+  for (const char* title : {"关系突破", "关系变化", "关系破裂"}) {
+    ReportRow row;
+    row.kind = "rel";
+    row.title = title;
+    row.text = "唐瑾 和 你 成为了 朋友";
+    auto item = LogItem::make_row(row);
+    EXPECT_EQ(text_of_label(*item, "TagLabel"), title);
+    EXPECT_FALSE(shown(*item, "TitleLabel"));
+  }
+}
+
 TEST(LogItem, LogEntryAndReportRowFillTheSameWay) {
   const PersonPtr a = person("p1", "唐瑾");
   const Value entry = {{"day", 3}, {"text", "「社区义工」安排未完成，当天未执行。"}, {"kind", "fail"},

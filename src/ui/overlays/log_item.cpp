@@ -31,6 +31,12 @@ constexpr std::array<KindTag, 9> KIND_TAGS{{
     {"idle", "空转日", hex(0x7FA8A3)},
     {"rel", "关系突破", hex(0xD46585)},
 }};
+// The ways a pair's label moves, as its row's title names them.
+constexpr std::array<KindTag, 3> RELATION_MOVES{{
+    {"rel", "关系突破", hex(0xD46585)},
+    {"rel", "关系变化", UiTheme::RELATION_OTHER},
+    {"rel", "关系破裂", UiTheme::CARD_HATE},
+}};
 constexpr std::string_view OTHER_LABEL = "记录";
 constexpr Color OTHER_COLOR = hex(0xAEB3BC);
 
@@ -147,7 +153,13 @@ void LogItem::fill_faces(const std::vector<PersonPtr>& persons) {
 }
 
 void LogItem::fill_head(std::string_view kind, const std::string& title) {
-  const TagInfo tag = tag_info(kind);
+  TagInfo tag = tag_info(kind);
+  // A pair's label row is tagged by the way the pair moved (its title says which).
+  if (kind == "rel") {
+    for (const KindTag& move : RELATION_MOVES) {
+      if (title == move.label) tag = {std::string(move.label), move.color};
+    }
+  }
   Widget* chip = find("TagChip");
   if (chip != nullptr) {
     chip->set_visible(!tag.label.empty());
@@ -169,7 +181,8 @@ void LogItem::fill_head(std::string_view kind, const std::string& title) {
   auto* title_label = find<Label>("TitleLabel");
   if (title_label != nullptr) {
     title_label->set_text(title);
-    title_label->set_visible(!title.empty());
+    // A title that only repeats the tag is not shown twice.
+    title_label->set_visible(!title.empty() && title != tag.label);
   }
   if (Widget* head = find("HeadRow")) head->set_visible(!tag.label.empty() || !title.empty());
 }

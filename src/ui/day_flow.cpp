@@ -49,6 +49,9 @@ void GameScreen::_on_next_day() {
     }
   }
   _deselect_event();
+  // A notice is about its own day: one still waiting when the day ends does not come back
+  // tomorrow. What the night's settlement tells (a clue found) is shown the next morning.
+  toasts_.clear();
   DailyReport report = game_->settle_day();
   if (!report.ending_id.empty()) {
     const std::string ending = report.ending_id;

@@ -31,6 +31,15 @@ void ToastQueue::hold() {
   if (panel_) panel_->hide();
 }
 
+void ToastQueue::clear() {
+  if (run_) run_->kill();
+  run_.reset();
+  queue_.clear();
+  busy_ = false;
+  current_.clear();
+  if (panel_) panel_->hide();
+}
+
 void ToastQueue::release() {
   if (!held_) return;
   held_ = false;

@@ -32,6 +32,8 @@ class ToastQueue {
   // again, whole, after release.
   void hold();
   void release();
+  // Drops the toast on show and every one waiting (their moment has passed).
+  void clear();
   bool held() const { return held_; }
 
   bool busy() const { return busy_; }

@@ -355,6 +355,25 @@ TEST_F(GameScreenTest, ToastsRunOneAfterAnotherInOrder) {
   EXPECT_FALSE(screen->find("ToastPanel")->visible());
 }
 
+// A notice shows on the day its event happens: one still on show or waiting when the day
+// ends is not shown again the next morning (the new card's toast once came back for days).
+TEST_F(GameScreenTest, ToastsOfADayDoNotComeBackTheNextMorning) {
+  close_all_popups();
+  screen->toast("昨天的消息");
+  screen->toast("也是昨天的");
+  ASSERT_EQ(screen->toasts().current(), "昨天的消息");
+  tap(*screen->find("NextDayBtn"));
+  ASSERT_EQ(overlays().size(), 1u);
+  auto* report = dynamic_cast<SettlementOverlay*>(overlays().front());
+  ASSERT_NE(report, nullptr);
+  report->confirm();
+  frames(3);
+  close_all_popups();
+  frames(20);
+  EXPECT_FALSE(toasted("昨天的消息"));
+  EXPECT_FALSE(toasted("也是昨天的"));
+}
+
 TEST_F(GameScreenTest, SlotTapsPickUnpickAndEmpty) {
   close_all_popups();
   EventPtr ev;

@@ -46,7 +46,17 @@ void GameScreen::open_pause_menu() {
 
 void GameScreen::open_settings() {
   if (preferences_ == nullptr) return;
-  _show_overlay(SettingsOverlay::create(*preferences_));
+  std::unique_ptr<SettingsOverlay> settings = SettingsOverlay::create(*preferences_);
+  // One panel at a time: the pause menu it was opened from steps aside until it closes.
+  for (OverlayBase* open : OverlayBase::open_under(*this)) {
+    auto* pause = dynamic_cast<PauseOverlay*>(open);
+    if (pause == nullptr) continue;
+    pause->hide();
+    overlay_links_.push_back(settings->closed.connect([pause, alive = pause->lifetime()] {
+      if (!alive.expired()) pause->show();
+    }));
+  }
+  _show_overlay(std::move(settings));
 }
 
 }  // namespace cupid

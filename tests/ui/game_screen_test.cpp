@@ -27,6 +27,7 @@
 #include "ui/game_screen.h"
 #include "ui/long_press_button.h"
 #include "ui/overlays/overlay_base.h"
+#include "ui/preferences.h"
 #include "ui/overlays/settlement_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/tag_placement.h"
@@ -372,6 +373,25 @@ TEST_F(GameScreenTest, ToastsOfADayDoNotComeBackTheNextMorning) {
   frames(20);
   EXPECT_FALSE(toasted("昨天的消息"));
   EXPECT_FALSE(toasted("也是昨天的"));
+}
+
+// Settings opened from the pause menu stand alone: the menu steps aside and comes back after.
+TEST_F(GameScreenTest, SettingsFromThePauseMenuHideItUntilTheyClose) {
+  close_all_popups();
+  Preferences preferences(user_data.file(Game::META_PATH));
+  screen->set_comforts(&preferences, nullptr);
+  screen->open_pause_menu();
+  frames(10);
+  ASSERT_EQ(overlays().size(), 1u);
+  OverlayBase* pause = overlays().front();
+  screen->open_settings();
+  frames(10);
+  ASSERT_EQ(overlays().size(), 2u);
+  EXPECT_FALSE(pause->visible());
+  overlays().back()->dismiss();
+  frames(30);
+  ASSERT_EQ(overlays().size(), 1u);
+  EXPECT_TRUE(pause->visible());
 }
 
 TEST_F(GameScreenTest, SlotTapsPickUnpickAndEmpty) {

@@ -1,7 +1,9 @@
 // The head-up display of the game screen: day and weekday, action points, the two scores and
 // the night tint of the town.
 #include "audio/sfx.h"
+#include "core/event_instance.h"
 #include "core/game.h"
+#include "core/safe_int.h"
 #include "engine/image_rect.h"
 #include "engine/label.h"
 #include "engine/resources.h"
@@ -19,7 +21,7 @@ constexpr Vec2 AP_ICON_SIZE{22, 22};
 // Stands in for the energy icon while its picture is not packaged.
 constexpr const char* AP_GLYPH = "⚡";
 
-std::unique_ptr<Widget> ap_icon(bool spent) {
+std::unique_ptr<Widget> ap_icon() {
   std::unique_ptr<Widget> icon;
   if (auto picture = Resources::shared().image(GameScreen::AP_ICON)) {
     auto image = std::make_unique<ImageRect>();
@@ -37,7 +39,6 @@ std::unique_ptr<Widget> ap_icon(bool spent) {
   icon->set_name("ApIcon");
   icon->set_custom_minimum_size(AP_ICON_SIZE);
   icon->set_v_size_flags(SIZE_SHRINK_CENTER);
-  if (spent) icon->set_modulate(GameScreen::SPENT_AP_TINT);
   return icon;
 }
 
@@ -55,14 +56,22 @@ void GameScreen::_refresh_hud() {
       if (child->name() == "ApIcon") icons.push_back(child.get());
     }
     const int total = game_->config().b_int("ap_per_day", 3);
-    const int available = game_->available_ap();
-    // The icons stay while the day's points number the same; spending only greys them.
-    if (static_cast<int>(icons.size()) == total) {
-      for (int i = 0; i < total; ++i) icons[i]->set_modulate(i >= available ? SPENT_AP_TINT : Color{});
-    } else {
-      for (Widget* icon : icons) retire(row->remove_child(*icon));
-      for (int i = 0; i < total; ++i) row->add_child(ap_icon(i >= available));
+    // Points of confirmed arrangements are spent (grey); those of complete ones still to be
+    // confirmed are only reserved (faded), so filling slots never looks like spending.
+    int reserved = 0;
+    for (const EventPtr& ev : game_->active_events) {
+      if (!ev->arrange_confirmed && game_->assignment_is_complete(ev.get())) reserved = saturating_add(reserved, ev->ap_cost());
     }
+    const int available = game_->available_ap();
+    const int unspent = saturating_add(available, reserved);
+    auto tint = [&](int i) { return i >= unspent ? SPENT_AP_TINT : i >= available ? RESERVED_AP_TINT : Color{}; };
+    // The icons stay while the day's points number the same; spending only greys them.
+    if (static_cast<int>(icons.size()) != total) {
+      for (Widget* icon : icons) retire(row->remove_child(*icon));
+      icons.clear();
+      for (int i = 0; i < total; ++i) icons.push_back(&row->add_child(ap_icon()));
+    }
+    for (int i = 0; i < total; ++i) icons[i]->set_modulate(tint(i));
   }
   const bool night = game_->is_night(game_->day);
   if (auto* bg = find<TownBackground>("img_bg")) {

@@ -44,6 +44,8 @@ class GameScreen : public Screen {
   static constexpr double CARD_NOTICE_HOLD = 3.0;
   static constexpr Color NIGHT_BG_TINT{0.45, 0.50, 0.78, 1};
   static constexpr Color SPENT_AP_TINT{0.45, 0.50, 0.62, 0.35};
+  // A point a complete arrangement will take once confirmed: still bright, but faded.
+  static constexpr Color RESERVED_AP_TINT{1.0, 1.0, 1.0, 0.55};
   static constexpr Color BUSY_TINT{0.45, 0.45, 0.50, 1};
   static constexpr const char* AP_ICON = "assets/ui_res/res_gamescreen/icon_energy.png";
 

@@ -153,6 +153,42 @@ TEST_F(GameScreenTest, ActionPointIconsAlwaysNumberTheDailyPointsAndGreyTheSpent
   }
 }
 
+// Filling slots only reserves the points (faded); they look spent (grey) once confirmed.
+TEST_F(GameScreenTest, ActionPointsLookSpentOnlyOnceTheArrangementIsConfirmed) {
+  close_all_popups();
+  EventPtr ev;
+  for (const EventPtr& e : game->active_events) {
+    screen->_select_event(e);
+    for (int i = 0; i < static_cast<int>(e->assigned.size()); ++i) {
+      for (const PersonPtr& p : game->persons) {
+        if (game->try_assign_person(e, p, i).empty()) break;
+      }
+    }
+    if (e->card_required()) {
+      for (const CardPtr& c : game->in_hand_cards()) {
+        if (game->try_assign_card(e, c).empty()) break;
+      }
+    }
+    if (game->assignment_is_complete(e.get()) && e->ap_cost() > 0) {
+      ev = e;
+      break;
+    }
+  }
+  ASSERT_NE(ev, nullptr) << "the seeded first day has an event that can be filled";
+  auto count = [&](const Color& tint) {
+    int n = 0;
+    for (const auto& child : screen->find("ApRow")->children()) n += child->name() == "ApIcon" && child->modulate() == tint;
+    return n;
+  };
+  game->state_changed.emit();
+  EXPECT_EQ(count(GameScreen::RESERVED_AP_TINT), ev->ap_cost());
+  EXPECT_EQ(count(GameScreen::SPENT_AP_TINT), 0);
+  ev->arrange_confirmed = true;
+  game->state_changed.emit();
+  EXPECT_EQ(count(GameScreen::RESERVED_AP_TINT), 0);
+  EXPECT_EQ(count(GameScreen::SPENT_AP_TINT), ev->ap_cost());
+}
+
 TEST_F(GameScreenTest, NightDarkensTheTownAndItsNoticeShowsOncePerNight) {
   close_all_popups();
   int night = 1;

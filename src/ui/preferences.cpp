@@ -29,6 +29,9 @@ void Preferences::attach(App* app, Bgm* bgm, Sfx* sfx) {
   apply_audio();
   window_link_ = {};
   if (app_ == nullptr) return;
+  // Where the window mode is not applied at start (a page, a phone), the setting shows the
+  // window as it is rather than a mode it never took.
+  if (App::is_mobile_or_web()) values_.fullscreen = app_->is_fullscreen();
   if (values_.window_width > 0) app_->set_windowed_size(values_.window_width, values_.window_height);
   window_link_ = app_->fullscreen_changed.connect([this](bool fullscreen) {
     if (fullscreen == values_.fullscreen) return;

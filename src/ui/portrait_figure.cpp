@@ -249,8 +249,8 @@ ShapeList draw_figure(Vec2 size, const FigureStyle& style) {
   add_hair(out, style.hair_style, c, r, style.hair);
   out.disc("crown", {c.x, c.y - 0.55 * r}, 0.55 * r, style.hair);
 
-  // The face below the fringe line, in skin, over whatever hair fell across it (an addition
-  // to the spec's figure, whose hair discs reach down over the eyes): long hair, bobs and
+  // The face below the fringe line, in skin, over whatever hair fell across it (without it the
+  // hair discs would reach down over the eyes): long hair, bobs and
   // tails then hang behind the face, and the eyes sit just under the fringe.
   {
     const double line = FACE_LINE * r;

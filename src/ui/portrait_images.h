@@ -1,5 +1,5 @@
 #pragma once
-// The image side of the portraits (the spec's FaceAssets.load_tex): each portrait picture is
+// The image side of the portraits (the textures behind FaceAssets): each portrait picture is
 // decoded at most once per path for the program's life, through the engine's image cache. The
 // lists of packaged portrait files are core's FaceAssets; this class only loads and never
 // needs an instance.

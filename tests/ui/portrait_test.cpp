@@ -220,7 +220,7 @@ TEST(PortraitRect, CoverScalesByTheLargerRatioAndCropsTowardsTheUpperMiddle) {
     Rect expected;
   };
   const Case cases[] = {
-      // The spec's example: scaled by (200 / 300) x 1.2 = 0.8 to 240 x 240.
+      // Scaled by (200 / 300) x 1.2 = 0.8 to 240 x 240.
       {{300, 300}, {100, 200}, 1.2, {0.5, 0.25}, {-70, -10, 240, 240}},
       {{300, 300}, {100, 200}, 1.0, {0.5, 0.25}, {-50, 0, 200, 200}},
       // Anchors are clamped into [0, 1].

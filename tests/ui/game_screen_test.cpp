@@ -99,6 +99,25 @@ class GameScreenTest : public ::testing::Test {
     return screen->find<LongPressButton>("CharCard_" + p->id);
   }
   std::string label(const char* name) const { return screen->find<Label>(name)->text(); }
+  // Fills the first event that can be filled completely, by hand through Game as the taps
+  // would (it is left selected), and that costs action points when `costly`; null if none.
+  EventPtr fill_some_event(bool costly = false) {
+    for (const EventPtr& e : game->active_events) {
+      screen->_select_event(e);
+      for (int i = 0; i < static_cast<int>(e->assigned.size()); ++i) {
+        for (const PersonPtr& p : game->persons) {
+          if (game->try_assign_person(e, p, i).empty()) break;
+        }
+      }
+      if (e->card_required()) {
+        for (const CardPtr& c : game->in_hand_cards()) {
+          if (game->try_assign_card(e, c).empty()) break;
+        }
+      }
+      if (game->assignment_is_complete(e.get()) && (!costly || e->ap_cost() > 0)) return e;
+    }
+    return nullptr;
+  }
 
   Rng shuffles{11};
   testing::TempDir user_data;
@@ -156,24 +175,7 @@ TEST_F(GameScreenTest, ActionPointIconsAlwaysNumberTheDailyPointsAndGreyTheSpent
 // Filling slots only reserves the points (faded); they look spent (grey) once confirmed.
 TEST_F(GameScreenTest, ActionPointsLookSpentOnlyOnceTheArrangementIsConfirmed) {
   close_all_popups();
-  EventPtr ev;
-  for (const EventPtr& e : game->active_events) {
-    screen->_select_event(e);
-    for (int i = 0; i < static_cast<int>(e->assigned.size()); ++i) {
-      for (const PersonPtr& p : game->persons) {
-        if (game->try_assign_person(e, p, i).empty()) break;
-      }
-    }
-    if (e->card_required()) {
-      for (const CardPtr& c : game->in_hand_cards()) {
-        if (game->try_assign_card(e, c).empty()) break;
-      }
-    }
-    if (game->assignment_is_complete(e.get()) && e->ap_cost() > 0) {
-      ev = e;
-      break;
-    }
-  }
+  const EventPtr ev = fill_some_event(true);
   ASSERT_NE(ev, nullptr) << "the seeded first day has an event that can be filled";
   auto count = [&](const Color& tint) {
     int n = 0;
@@ -313,25 +315,8 @@ TEST_F(GameScreenTest, EndOfDayIsRefusedWhileACompleteArrangementIsUnconfirmed) 
     if (!e->slots().empty()) continue;
     ev = e;
   }
-  // Fill some event completely by hand through Game, as the taps would.
   if (!ev) {
-    for (const EventPtr& e : game->active_events) {
-      screen->_select_event(e);
-      for (int i = 0; i < static_cast<int>(e->assigned.size()); ++i) {
-        for (const PersonPtr& p : game->persons) {
-          if (game->try_assign_person(e, p, i).empty()) break;
-        }
-      }
-      if (e->card_required()) {
-        for (const CardPtr& c : game->in_hand_cards()) {
-          if (game->try_assign_card(e, c).empty()) break;
-        }
-      }
-      if (game->assignment_is_complete(e.get())) {
-        ev = e;
-        break;
-      }
-    }
+    ev = fill_some_event();
   } else {
     screen->_select_event(ev);
   }

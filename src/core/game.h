@@ -323,6 +323,10 @@ class Game {
   bool has_save() const;
   // The day the saved run is on; 0 when there is no readable save.
   int saved_day() const;
+  // The save file as a dictionary, numbers normalised; nullopt when missing or unreadable.
+  std::optional<Value> _read_save() const;
+  // The save's day, held inside the run.
+  int _day_of_save(const Value& save) const;
   void delete_save();
   bool has_seen_gameinfo() const;
   void mark_gameinfo_seen();

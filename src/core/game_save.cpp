@@ -232,12 +232,23 @@ bool Game::save_game() {
   return ok;
 }
 
-bool Game::load_game() {
+std::optional<Value> Game::_read_save() const {
   auto raw = read_file(save_path());
-  if (!raw) return false;
+  if (!raw) return std::nullopt;
   auto parsed = parse_value(*raw);
-  if (!parsed || !parsed->is_object()) return false;
-  Value save = GameConfig::_normalize_numbers(std::move(*parsed));
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  return GameConfig::_normalize_numbers(std::move(*parsed));
+}
+
+int Game::_day_of_save(const Value& save) const {
+  // Any day may stand in a save; outside the run it is held to the first or the last day.
+  return std::clamp(int_of(save, "day", 1), 1, std::clamp(total_days(), 1, DAY_LIMIT));
+}
+
+bool Game::load_game() {
+  std::optional<Value> read = _read_save();
+  if (!read) return false;
+  Value save = std::move(*read);
 
   // The roster first: a save without a player is refused before anything is replaced.
   std::vector<PersonPtr> roster;
@@ -254,8 +265,7 @@ bool Game::load_game() {
 
   persons = std::move(roster);
   player = me;
-  // Any day may stand in a save; outside the run it is held to the first or the last day.
-  day = std::clamp(int_of(save, "day", 1), 1, std::clamp(total_days(), 1, DAY_LIMIT));
+  day = _day_of_save(save);
   ap = count_of(save, "ap", 3);
   love = count_of(save, "love", 0);
   hate = count_of(save, "hate", 0);
@@ -387,12 +397,8 @@ bool Game::load_game() {
 bool Game::has_save() const { return is_regular_file(save_path()); }
 
 int Game::saved_day() const {
-  auto raw = read_file(save_path());
-  if (!raw) return 0;
-  auto parsed = parse_value(*raw);
-  if (!parsed || !parsed->is_object()) return 0;
-  const Value save = GameConfig::_normalize_numbers(std::move(*parsed));
-  return std::clamp(int_of(save, "day", 1), 1, std::clamp(total_days(), 1, DAY_LIMIT));
+  const std::optional<Value> save = _read_save();
+  return save ? _day_of_save(*save) : 0;
 }
 
 void Game::delete_save() {

@@ -71,8 +71,12 @@ App::~App() {
 }
 
 bool App::is_mobile_or_web() {
-  const std::string platform = SDL_GetPlatform();
-  return platform == "Android" || platform == "iOS" || platform == "Emscripten";
+  // Asked every frame; the platform never changes.
+  static const bool answer = [] {
+    const std::string platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS" || platform == "Emscripten";
+  }();
+  return answer;
 }
 
 void App::set_minimum_window_size(int width, int height) {

@@ -87,7 +87,7 @@ void StartScreen::on_pointer(PointerEvent& event) {
 
 void StartScreen::ask_before_new_run() {
   if (context_ == nullptr) return;
-  const int day = context_->game.has_save() ? context_->game.saved_day() : 0;
+  const int day = context_->game.saved_day();
   if (day <= 0) {
     start_new_run();
     return;
@@ -95,16 +95,12 @@ void StartScreen::ask_before_new_run() {
   // A saved run is never replaced by a stray tap: the answer that keeps it is the default.
   Sfx::splay("page");
   auto ask = InfoOverlay::create_confirm(
-      "开始新的实习？", fill(OVERWRITE_QUESTION, {std::to_string(day)}),
-      [this, alive = std::weak_ptr<void>(lifetime())] {
-        if (!alive.expired()) start_new_run();
-      },
-      lifetime(), "开始新的实习", "继续游戏");
+      "开始新的实习？", fill(OVERWRITE_QUESTION, {std::to_string(day)}), [this] { start_new_run(); }, lifetime(),
+      "开始新的实习", "继续游戏");
   Button* start = ask->find_node("OkBtn") ? ask->find<Button>("OkBtn") : nullptr;
   if (Button* keep = ask->find_node("CancelBtn") ? ask->find<Button>("CancelBtn") : nullptr) {
-    links_.push_back(keep->pressed.connect([this, alive = std::weak_ptr<void>(lifetime())] {
-      if (!alive.expired()) continue_saved_run();
-    }));
+    // The link ends with the screen, which the panel never outlives.
+    links_.push_back(keep->pressed.connect([this] { continue_saved_run(); }));
     // Enter, and Esc, keep the saved run.
     ask->set_key_buttons({keep, start}, 0, keep);
   }
@@ -169,12 +165,9 @@ void StartScreen::on_continue() {
     OverlayBase::show_over(*this, InfoOverlay::create("提示", "没有上次游玩的档案"));
     return;
   }
-  OverlayBase::show_over(*this, InfoOverlay::create_confirm(
-                                    "确认", "是否继续上次中断的游玩内容？",
-                                    [this, alive = std::weak_ptr<void>(lifetime())] {
-                                      if (!alive.expired()) continue_saved_run();
-                                    },
-                                    lifetime(), "确认", "取消"));
+  // The panel calls back only while the screen lives.
+  OverlayBase::show_over(*this, InfoOverlay::create_confirm("确认", "是否继续上次中断的游玩内容？",
+                                                            [this] { continue_saved_run(); }, lifetime(), "确认", "取消"));
 }
 
 void StartScreen::continue_saved_run() {

@@ -177,8 +177,8 @@ TEST_F(Screens, OverASavedRunATapOnTheTitleAsksAndKeepsTheRunByDefault) {
   const std::vector<Answer> answers = {
       {"Enter", [&](InfoOverlay&) { tree.dispatch_key(KeyEvent{Key::enter}); }, false},
       {"Esc", [&](InfoOverlay&) { tree.dispatch_key(KeyEvent{Key::escape}); }, false},
-      {"继续游戏", [](InfoOverlay& ask) { ask.find<Button>("CancelBtn")->pressed.emit(); }, false},
-      {"开始新的实习", [](InfoOverlay& ask) { ask.find<Button>("OkBtn")->pressed.emit(); }, true},
+      {"继续游戏", [](InfoOverlay& ask) { ask.find<Button>("OkBtn")->pressed.emit(); }, false},
+      {"开始新的实习", [](InfoOverlay& ask) { ask.find<Button>("CancelBtn")->pressed.emit(); }, true},
   };
   devlog::Capture log;  // the game screen's layout may not be packaged yet
   for (const Answer& answer : answers) {

@@ -213,11 +213,19 @@ void App::handle(const SDL_Event& e) {
       key.alt = (mod & KMOD_ALT) != 0;
       key.shift = (mod & KMOD_SHIFT) != 0;
       key.ctrl = (mod & KMOD_CTRL) != 0;
-      key.repeat = e.key.repeat != 0;
+      // A second press with no release between is the key held, flagged or not (not every
+      // platform marks its repeats).
+      const bool already_held = !held_keys_.insert(e.key.keysym.sym).second;
+      key.repeat = e.key.repeat != 0 || already_held;
       if (!handle_window_key(key)) tree_.dispatch_key(key);
       return;
     }
+    case SDL_KEYUP:
+      held_keys_.erase(e.key.keysym.sym);
+      return;
     case SDL_WINDOWEVENT:
+      // Keys let go in another window never come back up here.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_keys_.clear();
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         tree_.pointer_left();
         update_cursor();

@@ -2,6 +2,7 @@
 // The program's window and frame loop. Without a window (tests, developer tools) it needs no
 // display at all: step() drives the tree and the compositor renders into memory.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ class App {
   CanvasFit fit_;
   int pixel_width_;
   int pixel_height_;
+  // Keys down now: a press of one of them is the key held.
+  std::set<int> held_keys_;  // SDL key codes
   bool follow_size_ = false;
   bool running_ = false;
   // When the last frame of run() began.

@@ -264,8 +264,6 @@ TEST(Input, WidgetFreedByItsOwnHandlerStaysUntilTheEndOfTheFrame) {
   EXPECT_EQ(tree.hovered(), nullptr);
 }
 
-}  // namespace
-}  // namespace cupid
 
 namespace cupid {
 namespace {
@@ -445,6 +443,36 @@ TEST(PictureHold, DropsInputAndEndsPaintedReleasedOrWithItsOwner) {
     tree.step(0.016);
   }
   EXPECT_FALSE(tree.picture_held());
+}
+
+}  // namespace
+}  // namespace cupid
+
+TEST(Input, AKeyPressedAgainWithoutAReleaseIsHeld) {
+  // Not every platform flags its repeats: a press with no release between is the key held.
+  App app(AppOptions{.window = true, .width = 800, .height = 400});
+  ASSERT_TRUE(app.has_window());
+  struct Keys : Widget {
+    std::vector<bool> repeats;
+    void on_key(KeyEvent& e) override { repeats.push_back(e.repeat); }
+  };
+  auto& keys = app.tree().root().add<Keys>();
+  app.step(0);
+  auto send = [&](Uint32 type, Uint8 flagged_repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.repeat = flagged_repeat;
+    SDL_PushEvent(&e);
+    app.pump_events();
+  };
+  send(SDL_KEYDOWN);
+  send(SDL_KEYDOWN);     // unflagged, yet the key never came up
+  send(SDL_KEYDOWN, 1);  // flagged
+  send(SDL_KEYUP);
+  send(SDL_KEYDOWN);
+  EXPECT_EQ(keys.repeats, (std::vector<bool>{false, true, true, false}))
+      << "a held Enter presses once: it cannot run through the setup screen";
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ int main() {
   if (!App::is_mobile_or_web()) context.quit = [&app] { app.quit(); };
   app.tree().root().add<MusicClock>(audio.bgm);
   auto& shell = app.tree().root().add<ScreenShell>();
+  if (context.quit) app.on_close_request = [&shell, &context] { quit_when_allowed(shell, context); };
   Connection binding = bind_screens(shell, context);
   shell.set_fullscreen_at_start(preferences.values().fullscreen);
   shell.start(&app);

@@ -189,6 +189,10 @@ void App::handle(const SDL_Event& e) {
   PointerEvent p;
   switch (e.type) {
     case SDL_QUIT:
+      if (on_close_request) {
+        on_close_request();
+        return;
+      }
       running_ = false;
       quit_requested.emit();
       return;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's window and frame loop. Without a window (tests, developer tools) it needs no
 // display at all: step() drives the tree and the compositor renders into memory.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,6 +75,9 @@ class App {
   // Sent when the window's close button (or the system) asks the program to end; the loop
   // stops after the current event.
   Signal<> quit_requested;
+  // When set, such a request goes here instead (to ask the player first) and the loop runs
+  // on until quit() is called.
+  std::function<void()> on_close_request;
   // Renders the current state (if it changed) and writes the frame as PNG.
   bool save_png(const std::string& path);
   // A point of the window, in pixels, on the canvas (bars give points outside it).

@@ -3,11 +3,19 @@
 #include "core/game.h"
 #include "engine/scene_tree.h"
 #include "engine/screen_shell.h"
+#include "platform/text_format.h"
 #include "ui/game_screen.h"
+#include "ui/overlays/info_overlay.h"
 #include "ui/overlays/pause_overlay.h"
 #include "ui/overlays/settings_overlay.h"
 
 namespace cupid {
+
+namespace {
+
+constexpr const char* DROPPED_ARRANGEMENTS = "今天已确认的 %s 项安排要到日终才会结算，现在离开，这些安排会被丢弃。";
+
+}  // namespace
 
 void GameScreen::set_comforts(Preferences* preferences, std::function<void()> quit) {
   preferences_ = preferences;
@@ -37,11 +45,37 @@ void GameScreen::open_pause_menu() {
   PauseOverlay::Actions actions;
   actions.open_settings = [this] { open_settings(); };
   // The run stays as its last save holds it: continuing from the title loads that save.
-  actions.to_title = [t] {
-    if (ScreenShell* shell = t != nullptr ? ScreenShell::find(*t) : nullptr) shell->show_screen(ScreenShell::START);
+  actions.to_title = [this, t] {
+    leave_run(true, [t] {
+      if (ScreenShell* shell = t != nullptr ? ScreenShell::find(*t) : nullptr) shell->show_screen(ScreenShell::START);
+    });
   };
-  actions.quit = quit_;
+  if (quit_) actions.quit = [this] { leave_run(false, quit_); };
   _show_overlay(PauseOverlay::create(std::move(actions)));
+}
+
+int GameScreen::unsettled_arrangements() const {
+  if (!game_) return 0;
+  int count = 0;
+  for (const EventPtr& ev : game_->active_events) {
+    count += ev->arrange_confirmed && game_->assignment_is_complete(ev.get());
+  }
+  return count;
+}
+
+void GameScreen::leave_run(bool to_title, std::function<void()> leave) {
+  const int dropped = unsettled_arrangements();
+  const bool asking = !leave_question_alive_.expired() && !leave_question_->is_dismissed();
+  if (dropped == 0 || asking) {
+    leave();
+    return;
+  }
+  Sfx::splay("page");
+  auto ask = InfoOverlay::create_guard(to_title ? "返回标题？" : "退出游戏？", fill(DROPPED_ARRANGEMENTS, {std::to_string(dropped)}),
+                                       "继续游戏", nullptr, to_title ? "仍然返回" : "仍然退出", std::move(leave), lifetime());
+  leave_question_ = ask.get();
+  leave_question_alive_ = ask->lifetime();
+  _show_overlay(std::move(ask), true);
 }
 
 void GameScreen::open_settings() {

@@ -60,6 +60,12 @@ class GameScreen : public Screen {
   // What the pause menu offers besides going on: the settings (none: its button does
   // nothing) and quitting the program (none: the button is hidden).
   void set_comforts(Preferences* preferences, std::function<void()> quit);
+  // Today's confirmed arrangements are kept only once the day settles: leaving the run
+  // (quitting, the title) asks first while there are some, and a second request while that
+  // question is up leaves at once. Otherwise `leave` runs at once.
+  void leave_run(bool to_title, std::function<void()> leave);
+  // Arrangements confirmed today that the end of the day has not yet carried out.
+  int unsettled_arrangements() const;
 
   // --- Shared screen state.
   EventPtr selected_event;
@@ -158,6 +164,8 @@ class GameScreen : public Screen {
   Bgm* bgm_ = nullptr;
   Preferences* preferences_ = nullptr;
   std::function<void()> quit_;
+  OverlayBase* leave_question_ = nullptr;
+  std::weak_ptr<void> leave_question_alive_;
   KeyChoices hud_keys_;
   Rng tag_rng_;
   int night_notice_day_ = -1;

@@ -23,4 +23,13 @@ Connection bind_screens(ScreenShell& shell, AppContext& context) {
   return shell.screen_created.connect([ctx](Widget& screen) { bind_screen(screen, *ctx); });
 }
 
+void quit_when_allowed(ScreenShell& shell, AppContext& context) {
+  if (!context.quit) return;
+  if (auto* game_screen = dynamic_cast<GameScreen*>(shell.current_screen())) {
+    game_screen->leave_run(false, context.quit);
+    return;
+  }
+  context.quit();
+}
+
 }  // namespace cupid

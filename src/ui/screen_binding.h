@@ -12,5 +12,7 @@ class Widget;
 void bind_screen(Widget& screen, AppContext& context);
 // From now on every screen the shell creates gets the context.
 [[nodiscard]] Connection bind_screens(ScreenShell& shell, AppContext& context);
+// The window's close button: quits, unless the screen shown has work to ask about first.
+void quit_when_allowed(ScreenShell& shell, AppContext& context);
 
 }  // namespace cupid

@@ -94,16 +94,9 @@ void StartScreen::ask_before_new_run() {
   }
   // A saved run is never replaced by a stray tap: the answer that keeps it is the default.
   Sfx::splay("page");
-  // The confirming button, drawn as the one to press, keeps the run; the other starts anew.
-  auto ask = InfoOverlay::create_confirm("开始新的实习？", fill(OVERWRITE_QUESTION, {std::to_string(day)}),
-                                         [this] { continue_saved_run(); }, lifetime(), "继续游戏", "开始新的实习");
-  Button* keep = ask->find_node("OkBtn") ? ask->find<Button>("OkBtn") : nullptr;
-  if (Button* start = ask->find_node("CancelBtn") ? ask->find<Button>("CancelBtn") : nullptr) {
-    // The link ends with the screen, which the panel never outlives.
-    links_.push_back(start->pressed.connect([this] { start_new_run(); }));
-    // Enter, and Esc too, keep the saved run.
-    ask->set_key_buttons({start, keep}, 1, keep);
-  }
+  auto ask = InfoOverlay::create_guard("开始新的实习？", fill(OVERWRITE_QUESTION, {std::to_string(day)}), "继续游戏",
+                                       [this] { continue_saved_run(); }, "开始新的实习", [this] { start_new_run(); },
+                                       lifetime());
   OverlayBase::show_over(*this, std::move(ask));
 }
 

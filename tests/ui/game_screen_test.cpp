@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -571,6 +572,56 @@ TEST_F(GameScreenTest, AFailedSaveIsToldOnceInAToast) {
   compositor.render(tree);
   std::filesystem::create_directories(UI_SHOT_DIR);
   compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_toast.png");
+}
+
+// Today's confirmed arrangements are only kept once the day settles: leaving asks first, once.
+TEST_F(GameScreenTest, LeavingWithConfirmedArrangementsAsksOnceAndKeepsPlayingByDefault) {
+  close_all_popups();
+  int quits = 0;
+  screen->set_comforts(nullptr, [&] { ++quits; });
+  screen->leave_run(false, [&] { ++quits; });
+  EXPECT_EQ(quits, 1) << "nothing confirmed: quits at once";
+
+  const EventPtr ev = fill_some_event();
+  ASSERT_NE(ev, nullptr);
+  frames(20);  // the panel slides in
+  tap(*screen->find("ConfirmArrangeBtn"));
+  ASSERT_TRUE(ev->arrange_confirmed);
+  frames(20);
+  auto question = [&]() -> OverlayBase* { return overlays().empty() ? nullptr : overlays().back(); };
+  struct Case {
+    const char* name;
+    std::function<void(OverlayBase&)> answer;
+    int quits;
+  };
+  const std::vector<Case> cases = {
+      {"Enter keeps playing", [&](OverlayBase&) { tree.dispatch_key(KeyEvent{.key = Key::enter}); }, 0},
+      {"Esc keeps playing", [&](OverlayBase&) { tree.dispatch_key(KeyEvent{.key = Key::escape}); }, 0},
+      {"仍然退出 quits", [&](OverlayBase& o) { o.find<Button>("CancelBtn")->press(); }, 1},
+      {"a second request quits", [&](OverlayBase&) { screen->leave_run(false, [&] { ++quits; }); }, 1},
+  };
+  for (const Case& c : cases) {
+    quits = 0;
+    screen->leave_run(false, [&] { ++quits; });
+    frames(10);
+    OverlayBase* asked = question();
+    ASSERT_NE(asked, nullptr) << c.name;
+    EXPECT_NE(asked->find<Label>("BodyLabel")->text().find("1 项安排"), std::string::npos) << c.name;
+    EXPECT_EQ(quits, 0) << c.name;
+    c.answer(*asked);
+    frames(10);
+    EXPECT_EQ(quits, c.quits) << c.name;
+    if (!asked->is_dismissed()) asked->dismiss();
+    frames(10);
+  }
+  // The pause menu's 退出游戏 goes the same way.
+  quits = 0;
+  screen->open_pause_menu();
+  frames(10);
+  overlays().back()->find<Button>("QuitBtn")->press();
+  frames(10);
+  EXPECT_EQ(quits, 0);
+  EXPECT_EQ(overlays().size(), 2u) << "asked over the menu";
 }
 
 }  // namespace

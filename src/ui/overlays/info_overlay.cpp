@@ -52,6 +52,23 @@ std::unique_ptr<InfoOverlay> InfoOverlay::create_confirm(const std::string& titl
   return overlay;
 }
 
+std::unique_ptr<InfoOverlay> InfoOverlay::create_guard(const std::string& title, const std::string& body,
+                                                       const std::string& keep_caption, std::function<void()> keep,
+                                                       const std::string& go_caption, std::function<void()> go,
+                                                       std::weak_ptr<void> alive) {
+  std::unique_ptr<InfoOverlay> overlay = create_confirm(title, body, std::move(keep), alive, keep_caption, go_caption);
+  Button* keep_button = overlay->find_node("OkBtn") ? overlay->find<Button>("OkBtn") : nullptr;
+  Button* go_button = overlay->find_node("CancelBtn") ? overlay->find<Button>("CancelBtn") : nullptr;
+  if (go_button != nullptr) {
+    // Runs after the cancel link has closed the dialog.
+    overlay->links_.push_back(go_button->pressed.connect([go = std::move(go), alive] {
+      if (go && !alive.expired()) go();
+    }));
+    overlay->set_key_buttons({go_button, keep_button}, 1, keep_button);
+  }
+  return overlay;
+}
+
 void InfoOverlay::on_ready() {
   OverlayBase::on_ready();
   // Text is measured during layout, so the card is centred by the layout pass of the frame

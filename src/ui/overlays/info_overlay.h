@@ -23,6 +23,13 @@ class InfoOverlay : public OverlayBase {
                                                       std::weak_ptr<void> alive,
                                                       const std::string& ok_caption = "确认",
                                                       const std::string& cancel_caption = "取消");
+  // A question before something that loses the player's work: the answer that keeps it is
+  // the default (drawn as the one to press, and Enter's and Esc's); the other goes ahead.
+  // Each runs while `alive` still exists, then the dialog closes.
+  static std::unique_ptr<InfoOverlay> create_guard(const std::string& title, const std::string& body,
+                                                    const std::string& keep_caption, std::function<void()> keep,
+                                                    const std::string& go_caption, std::function<void()> go,
+                                                    std::weak_ptr<void> alive);
 
  private:
   static std::unique_ptr<InfoOverlay> build(const std::string& title, const std::string& body);

@@ -209,8 +209,10 @@ build_freetype() {
 
 build_fontconfig() {
   local src; src=$(unpack fontconfig "$1")
+  # Its configuration stays in the prefix (meson's default there): the page brings its own
+  # fonts.conf, and an install into /etc would replace the build machine's font setup.
   meson_build "$src" -Ddoc=disabled -Dtests=disabled -Dtools=disabled -Dcache-build=disabled \
-    -Dnls=disabled -Dsysconfdir=/etc -Dlocalstatedir=/var
+    -Dnls=disabled
 }
 
 build_fribidi() {

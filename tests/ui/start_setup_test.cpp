@@ -17,12 +17,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
+#include "support/failing_write.h"
 #include "support/game_fixture.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
+#include "ui/preferences.h"
 #include "ui/screen_binding.h"
 #include "ui/setup_screen.h"
 #include "ui/start_screen.h"
@@ -117,6 +119,34 @@ TEST_F(Screens, ContinueWithoutASaveSaysSoAndWithASaveLoadsIt) {
   devlog::Capture log;  // the game screen's layout may not be packaged yet
   first_child_of<InfoOverlay>(*screen)->find<Button>("OkBtn")->pressed.emit();
   EXPECT_EQ(game->love, 42);
+}
+
+TEST_F(Screens, SettingsThatCannotBeWrittenAreToldOnTheTitleOnce) {
+  game->mark_gameinfo_seen();
+  Preferences preferences(game->meta_path());
+  preferences.report_to(game);
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(first_child_of<InfoOverlay>(*screen), nullptr);
+  testing::FailingWrite failing(WriteStep::sync_directory, EIO);
+  devlog::Capture log;
+  preferences.set_music_volume(40);
+  preferences.set_muted(true);
+  frames();
+  int shown = 0;
+  for (int i = 0; i < screen->child_count(); ++i) {
+    auto* notice = dynamic_cast<InfoOverlay*>(screen->child(i));
+    if (notice == nullptr) continue;
+    ++shown;
+    EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
+  }
+  EXPECT_EQ(shown, 1);
+  frames(30);
+  Compositor compositor;
+  compositor.set_frame(1624, 750, 1, {});
+  compositor.render(tree);
+  std::filesystem::create_directories(UI_SHOT_DIR);
+  compositor.write_png(std::string(UI_SHOT_DIR) + "/settings_notice_title.png");
 }
 
 TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {

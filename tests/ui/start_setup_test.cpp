@@ -63,6 +63,15 @@ struct Screens : ::testing::Test {
   void frames(int n = 2) {
     for (int i = 0; i < n; ++i) tree.step(0.016);
   }
+  // Lets the panels settle and writes the tree to the shots folder, for eyes.
+  void shoot(const std::string& name) {
+    frames(30);
+    Compositor compositor;
+    compositor.set_frame(1624, 750, 1, {});
+    compositor.render(tree);
+    std::filesystem::create_directories(UI_SHOT_DIR);
+    compositor.write_png(std::string(UI_SHOT_DIR) + "/" + name + ".png");
+  }
   StartScreen* start() {
     shell->start(nullptr, ScreenShell::START);
     frames();
@@ -141,12 +150,7 @@ TEST_F(Screens, SettingsThatCannotBeWrittenAreToldOnTheTitleOnce) {
     EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
   }
   EXPECT_EQ(shown, 1);
-  frames(30);
-  Compositor compositor;
-  compositor.set_frame(1624, 750, 1, {});
-  compositor.render(tree);
-  std::filesystem::create_directories(UI_SHOT_DIR);
-  compositor.write_png(std::string(UI_SHOT_DIR) + "/settings_notice_title.png");
+  shoot("settings_notice_title");
 }
 
 TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
@@ -159,12 +163,7 @@ TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
   auto* notice = first_child_of<InfoOverlay>(*screen);
   ASSERT_NE(notice, nullptr);
   EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
-  frames(30);
-  Compositor compositor;
-  compositor.set_frame(1624, 750, 1, {});
-  compositor.render(tree);
-  std::filesystem::create_directories(UI_SHOT_DIR);
-  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_title.png");
+  shoot("storage_notice_title");
   notice->dismiss();
   frames();
   screen->on_continue();

@@ -125,6 +125,7 @@ int main() {
   use_default_font();
   game.emplace(*config, user_dir);
   preferences.attach(&app, &audio.bgm, &audio.sfx);
+  preferences.report_to(&*game);
   AppContext context{*config, *game, &audio.bgm, &preferences};
 #ifdef __EMSCRIPTEN__
   install_web_hooks(app, *game, audio.bgm);

@@ -343,6 +343,9 @@ class Game {
   bool storage_failing() const { return !_failing_writes.empty(); }
   // Records the outcome of one write of path (error: the errno of a failure).
   void _note_storage(bool ok, const std::string& path, int error);
+  // Sent at every save moment before the run is written: the other writers of the player's
+  // files write again what failed (the player's settings).
+  Signal<> save_moment;
   // Writes again what failed before: the collection and the meta settings file.
   void _retry_unsaved();
   std::set<std::string> _failing_writes;  // paths whose last write failed

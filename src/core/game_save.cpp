@@ -112,6 +112,7 @@ void Game::_note_storage(bool ok, const std::string& path, int error) {
 void Game::_retry_unsaved() {
   if (_progress_unsaved) _save_progress();
   if (_meta_unsaved) mark_gameinfo_seen();
+  save_moment.emit();
 }
 
 std::string Game::save_path() const { return join_path(user_data_dir_, SAVE_PATH); }

@@ -31,7 +31,24 @@ std::optional<std::string> read_file(const std::string& path) {
 
 namespace {
 
+WriteStep failing_step = WriteStep::open;
+int failing_error = 0;
+
+// True, with errno set, when a test made this step fail.
+bool fails(WriteStep step) {
+  if (failing_error == 0 || step != failing_step) return false;
+  errno = failing_error;
+  return true;
+}
+
+// close releases the descriptor even when it fails, so an injected failure closes it too.
+int close_step(int fd, WriteStep step) {
+  const int result = ::close(fd);
+  return fails(step) ? -1 : result;
+}
+
 bool write_all(int fd, std::string_view content) {
+  if (fails(WriteStep::write)) return false;
   const char* p = content.data();
   size_t left = content.size();
   while (left > 0) {
@@ -46,12 +63,25 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
-void sync_directory(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+// The rename is on disk only once the directory that holds it is: 0, or the errno of the
+// step that failed.
+int sync_directory(const fs::path& dir) {
+#ifdef __EMSCRIPTEN__
+  // The browser's files live in memory; the page keeps them (persist_player_files).
+  (void)dir;
+  return 0;
+#else
+  const int fd = fails(WriteStep::open_directory)
+                     ? -1
+                     : ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // EINVAL: a file system that keeps no directory to sync, where the rename is as lasting as
+  // it gets.
+  int failure = 0;
+  if ((fails(WriteStep::sync_directory) || ::fsync(fd) != 0) && errno != EINVAL) failure = errno;
+  if (close_step(fd, WriteStep::close_directory) != 0 && failure == 0) failure = errno;
+  return failure;
+#endif
 }
 
 // In the browser the player's files live in memory and are copied to the page's lasting
@@ -90,27 +120,38 @@ int prepare_directory(const fs::path& dir) {
 
 }  // namespace
 
+void fail_write_step(WriteStep step, int error) {
+  failing_step = step;
+  failing_error = error;
+}
+
+namespace {
+
+// Writes content to tmp, flushes it and renames it over path: 0, or the errno of the step
+// that failed (tmp then removed, path untouched).
+int write_and_rename(const std::string& tmp, const std::string& path, std::string_view content) {
+  const int fd = fails(WriteStep::open) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int failure = 0;
+  if (!write_all(fd, content) || fails(WriteStep::sync) || ::fsync(fd) != 0) failure = errno;
+  if (close_step(fd, WriteStep::close) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && (fails(WriteStep::rename) || ::rename(tmp.c_str(), path.c_str()) != 0)) failure = errno;
+  if (failure != 0) ::unlink(tmp.c_str());
+  return failure;
+}
+
+}  // namespace
+
 bool replace_file_atomically(const std::string& path, std::string_view content, int* error) {
-  const fs::path target(path);
-  const fs::path dir = target.parent_path();
+  const fs::path dir = fs::path(path).parent_path();
   int failure = prepare_directory(dir);
-  if (failure == 0) {
-    const std::string tmp = temporary_file_for(path, ::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      failure = errno;
-    } else {
-      if (!write_all(fd, content) || ::fsync(fd) != 0) failure = errno;
-      if (::close(fd) != 0 && failure == 0) failure = errno;
-      if (failure == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno;
-      if (failure != 0) ::unlink(tmp.c_str());
-    }
-  }
+  if (failure == 0) failure = write_and_rename(temporary_file_for(path, ::getpid()), path, content);
+  // A rename not known to be on disk is no save yet: the next save moment writes it again.
+  if (failure == 0) failure = sync_directory(dir);
   if (failure != 0) {
     if (error != nullptr) *error = failure;
     return false;
   }
-  sync_directory(dir);
   persist_player_files();
   return true;
 }

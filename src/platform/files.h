@@ -12,10 +12,18 @@ std::optional<std::string> read_file(const std::string& path);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
 // target, so a crash or a full disk never leaves a half-written file. Creates missing parent
-// directories. False (and the old file untouched) on any failure; error then receives the
-// errno of the step that failed (ENOTDIR when a file stands where a directory should be).
+// directories. False on any failure; error then receives the errno of the step that failed
+// (ENOTDIR when a file stands where a directory should be). A failure before the rename
+// leaves the old file untouched; one in syncing the directory after it leaves the new file
+// in place, not yet known to be on disk.
 bool replace_file_atomically(const std::string& path, std::string_view content,
                              int* error = nullptr);
+
+// The steps of replace_file_atomically, for tests that make one of them fail.
+enum class WriteStep { open, write, sync, close, rename, open_directory, sync_directory, close_directory };
+// For tests: every later replace_file_atomically fails at step with errno error, as a full
+// disk or a failing device would; error 0 lets every step pass again.
+void fail_write_step(WriteStep step, int error);
 
 // The temporary file replace_file_atomically writes for path in process pid.
 std::string temporary_file_for(const std::string& path, long pid);

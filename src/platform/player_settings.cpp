@@ -47,7 +47,7 @@ PlayerSettings PlayerSettings::load(const std::string& path) {
   return out;
 }
 
-bool PlayerSettings::save(const std::string& path) const {
+bool PlayerSettings::save(const std::string& path, int* error) const {
   SettingsFile file;
   file.load(path);  // keeps the first-launch mark; a broken file is simply replaced
   file.set_int(SECTION, "music_volume", music_volume);
@@ -59,7 +59,7 @@ bool PlayerSettings::save(const std::string& path) const {
     file.set_int(SECTION, "window_width", window_width);
     file.set_int(SECTION, "window_height", window_height);
   }
-  return file.save(path);
+  return file.save(path, error);
 }
 
 }  // namespace cupid

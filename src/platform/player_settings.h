@@ -27,8 +27,9 @@ struct PlayerSettings {
 
   // The settings of the file; defaults for whatever is missing or unusable.
   static PlayerSettings load(const std::string& path);
-  // Writes the settings into the file, keeping its other entries; false when it failed.
-  bool save(const std::string& path) const;
+  // Writes the settings into the file, keeping its other entries; false when it failed
+  // (error as for replace_file_atomically).
+  bool save(const std::string& path, int* error = nullptr) const;
 };
 
 // Characters typed per second; instant is infinite.

@@ -5,6 +5,7 @@
 #include "audio/bgm.h"
 #include "audio/decibels.h"
 #include "audio/sfx.h"
+#include "core/game.h"
 #include "engine/app.h"
 #include "ui/overlays/skit_overlay.h"
 
@@ -37,6 +38,15 @@ void Preferences::attach(App* app, Bgm* bgm, Sfx* sfx) {
     if (fullscreen == values_.fullscreen) return;
     values_.fullscreen = fullscreen;
     store();
+  });
+}
+
+void Preferences::report_to(Game* game) {
+  game_ = game;
+  save_link_ = {};
+  if (game_ == nullptr) return;
+  save_link_ = game_->save_moment.connect([this] {
+    if (unsaved_) write();
   });
 }
 
@@ -84,8 +94,15 @@ void Preferences::remember_window_size(int width, int height) {
 }
 
 void Preferences::store() {
-  values_.save(path_);
+  write();
   changed.emit();
+}
+
+void Preferences::write() {
+  int error = 0;
+  const bool ok = values_.save(path_, &error);
+  unsaved_ = !ok;
+  if (game_ != nullptr) game_->_note_storage(ok, path_, error);
 }
 
 }  // namespace cupid

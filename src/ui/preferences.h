@@ -11,6 +11,7 @@ namespace cupid {
 
 class App;
 class Bgm;
+class Game;
 class Sfx;
 
 class Preferences {
@@ -23,6 +24,9 @@ class Preferences {
   // What the settings act on; any may be null (tests, developer tools). Applies them at once
   // and follows the window mode however it changes (F11 too).
   void attach(App* app, Bgm* bgm, Sfx* sfx);
+  // A write that fails is told to the player as the run's own are, and written again at the
+  // run's next save moment. Without a run (null) a failed write waits for the next change.
+  void report_to(Game* game);
 
   const PlayerSettings& values() const { return values_; }
   void set_music_volume(int percent);
@@ -43,6 +47,7 @@ class Preferences {
  private:
   void apply_audio();
   void store();
+  void write();
 
   std::string path_;
   PlayerSettings values_;
@@ -50,6 +55,9 @@ class Preferences {
   Bgm* bgm_ = nullptr;
   Sfx* sfx_ = nullptr;
   Connection window_link_;
+  Game* game_ = nullptr;
+  Connection save_link_;
+  bool unsaved_ = false;
 };
 
 }  // namespace cupid

@@ -68,12 +68,21 @@ void StartScreen::open_start_overlays() {
     game.mark_gameinfo_seen();
     OverlayBase::show_over(*this, GameInfoOverlay::create());
   }
-  if (std::string notice = game.take_storage_notice(); !notice.empty()) {
-    OverlayBase::show_over(*this, InfoOverlay::create("提示", notice));
-  }
+  show_storage_notice();
+  // A write failing while the title shows (the player's settings) is told at once; once the
+  // title makes way, the next screen tells it.
+  links_.push_back(game.storage_failed.connect([this] {
+    if (!is_queued_for_deletion()) show_storage_notice();
+  }));
   if (!game.pending_new_ending.empty()) {
     const std::string ending = std::exchange(game.pending_new_ending, std::string());
     OverlayBase::show_over(*this, EndingCollectionOverlay::create(game, ending));
+  }
+}
+
+void StartScreen::show_storage_notice() {
+  if (std::string notice = context_->game.take_storage_notice(); !notice.empty()) {
+    OverlayBase::show_over(*this, InfoOverlay::create("提示", notice));
   }
 }
 

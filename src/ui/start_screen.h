@@ -45,6 +45,8 @@ class StartScreen : public Screen {
 
  private:
   void open_start_overlays();
+  // The notice of a failed write of the player's files, when one waits.
+  void show_storage_notice();
   // Loads the save and shows the game (a damaged save leads to setup).
   void continue_saved_run();
   void show_setup_once();

@@ -8,12 +8,14 @@
 
 #include "platform/dev_log.h"
 #include "platform/files.h"
+#include "support/failing_write.h"
 #include "support/game_fixture.h"
 #include "support/scratch_mount.h"
 
 namespace cupid {
 namespace {
 
+using testing::FailingWrite;
 using testing::GameFixture;
 using testing::ScratchMount;
 using testing::TempDir;
@@ -110,6 +112,31 @@ TEST_F(StorageFailure, CollectionThatFailedIsWrittenAtTheNextSaveMoment) {
   devlog::Capture log;
   w.game.save_game();
   EXPECT_EQ(w.notices, 2);
+}
+
+TEST_F(StorageFailure, RenameNotKnownToBeOnDiskIsAFailedWriteWrittenAgainAtTheNextSave) {
+  for (const WriteStep step : {WriteStep::open_directory, WriteStep::sync_directory, WriteStep::close_directory}) {
+    SCOPED_TRACE(int(step));
+    TempDir dir;
+    Watched w(fx, dir.path());
+    w.game.new_game("女", 0);
+    ASSERT_FALSE(w.game.storage_failing());
+    {
+      FailingWrite failing(step, EIO);
+      devlog::Capture log;
+      EXPECT_FALSE(w.game.save_game());
+      w.game.record_ending("fail_ending");
+      w.game.mark_gameinfo_seen();
+      EXPECT_TRUE(log.contains("cupid_save.json"));
+      EXPECT_TRUE(log.contains("cupid_progress.json"));
+      EXPECT_TRUE(log.contains("cupid_meta.cfg"));
+    }
+    EXPECT_EQ(w.notices, 1);
+    EXPECT_NE(w.game.take_storage_notice(), "");
+    // All three are written again, and known to be on disk this time.
+    EXPECT_TRUE(w.game.save_game());
+    EXPECT_FALSE(w.game.storage_failing());
+  }
 }
 
 TEST_F(StorageFailure, ReadOnlyDirectoryKeepsTheOldSave) {

@@ -10,11 +10,13 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "support/failing_write.h"
 #include "support/temp_dir.h"
 
 namespace cupid {
 namespace {
 
+using testing::FailingWrite;
 using testing::TempDir;
 
 TEST(Files, AtomicReplaceCreatesParentsAndLeavesNoTemporary) {
@@ -55,6 +57,36 @@ TEST(Files, ReplaceTellsWhyItFailed) {
   EXPECT_FALSE(replace_file_atomically(tmp.file("dir"), "x", &error));
   EXPECT_EQ(error, EISDIR);
   EXPECT_EQ(list_directory(tmp.path())->size(), 2u);  // no temporary left beside them
+}
+
+TEST(Files, EveryFailingStepIsReportedAndNeverLeavesAHalfFile) {
+  for (const WriteStep step : testing::ALL_WRITE_STEPS) {
+    for (const int cause : {EIO, ENOSPC, EROFS}) {
+      SCOPED_TRACE(::testing::Message() << "step " << int(step) << ", errno " << cause);
+      TempDir tmp;
+      const std::string path = tmp.file("save.json");
+      ASSERT_TRUE(replace_file_atomically(path, "old"));
+      int error = 0;
+      {
+        FailingWrite failing(step, cause);
+        EXPECT_FALSE(replace_file_atomically(path, "new", &error));
+      }
+      EXPECT_EQ(error, cause);
+      // Before the rename the old file stays; after it the new one stands, not yet known
+      // to be on disk.
+      const bool renamed = step >= WriteStep::open_directory;
+      EXPECT_EQ(read_file(path), renamed ? "new" : "old");
+      EXPECT_EQ(list_directory(tmp.path())->size(), 1u) << "no temporary left beside it";
+      EXPECT_TRUE(replace_file_atomically(path, "again")) << "the next write succeeds";
+      EXPECT_EQ(read_file(path), "again");
+    }
+  }
+}
+
+TEST(Files, DirectoryThatCannotBeSyncedIsAcceptedWhereTheFileSystemHasNoneToSync) {
+  TempDir tmp;
+  FailingWrite failing(WriteStep::sync_directory, EINVAL);
+  EXPECT_TRUE(replace_file_atomically(tmp.file("save.json"), "new"));
 }
 
 // A process id that surely ran and is gone: a child that has exited and been reaped.

@@ -12,6 +12,8 @@
 
 #include "../audio/fake_mixer.h"
 #include "../support/temp_dir.h"
+#include "support/failing_write.h"
+#include "support/game_fixture.h"
 #include "audio/bgm.h"
 #include "audio/decibels.h"
 #include "audio/sfx.h"
@@ -21,6 +23,7 @@
 #include "engine/button.h"
 #include "engine/scroll_container.h"
 #include "engine/screen_shell.h"
+#include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
@@ -285,6 +288,36 @@ TEST(Settings, VolumesReachTheMixerAtOnceAndAreRemembered) {
   EXPECT_EQ(stored.text_speed, TextSpeed::fast);
   settings->control("speed-normal")->press();
   EXPECT_EQ(SkitOverlay::type_speed(), SkitOverlay::TYPE_SPEED);
+}
+
+TEST(Settings, AFailedWriteIsToldOnceAndWrittenAgainAtTheRunsNextSaveMoment) {
+  testing::GameFixture fx;
+  Game& game = fx.make();
+  int notices = 0;
+  Connection told = game.storage_failed.connect([&] { ++notices; });
+  Preferences preferences(game.meta_path());
+  preferences.report_to(&game);
+  game.new_game("女", 0);
+  game.mark_gameinfo_seen();
+  {
+    testing::FailingWrite failing(WriteStep::rename, ENOSPC);
+    devlog::Capture log;
+    preferences.set_music_volume(40);
+    preferences.set_sound_volume(30);
+    EXPECT_FALSE(game.save_game());  // a save moment while the disk stays full
+    EXPECT_TRUE(log.contains("cupid_meta.cfg"));
+  }
+  EXPECT_EQ(notices, 1);
+  EXPECT_NE(game.take_storage_notice().find("磁盘空间不足"), std::string::npos);
+  EXPECT_EQ(PlayerSettings::load(game.meta_path()).music_volume, PlayerSettings::MAX_VOLUME);
+
+  // No further change is needed: the next save moment writes them.
+  EXPECT_TRUE(game.save_game());
+  EXPECT_FALSE(game.storage_failing());
+  const PlayerSettings stored = PlayerSettings::load(game.meta_path());
+  EXPECT_EQ(stored.music_volume, 40);
+  EXPECT_EQ(stored.sound_volume, 30);
+  EXPECT_TRUE(game.has_seen_gameinfo()) << "the first-launch mark stays beside them";
 }
 
 TEST(WindowKeys, F11AndAltEnterSwitchTheWindowModeThroughTheEventQueue) {

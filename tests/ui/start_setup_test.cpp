@@ -17,12 +17,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "pointer_events.h"
+#include "support/failing_write.h"
 #include "support/game_fixture.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/gameinfo_overlay.h"
 #include "ui/overlays/info_overlay.h"
 #include "ui/overlays/skit_overlay.h"
 #include "ui/portrait_rect.h"
+#include "ui/preferences.h"
 #include "ui/screen_binding.h"
 #include "ui/setup_screen.h"
 #include "ui/start_screen.h"
@@ -60,6 +62,15 @@ struct Screens : ::testing::Test {
   }
   void frames(int n = 2) {
     for (int i = 0; i < n; ++i) tree.step(0.016);
+  }
+  // Lets the panels settle and writes the tree to the shots folder, for eyes.
+  void shoot(const std::string& name) {
+    frames(30);
+    Compositor compositor;
+    compositor.set_frame(1624, 750, 1, {});
+    compositor.render(tree);
+    std::filesystem::create_directories(UI_SHOT_DIR);
+    compositor.write_png(std::string(UI_SHOT_DIR) + "/" + name + ".png");
   }
   StartScreen* start() {
     shell->start(nullptr, ScreenShell::START);
@@ -119,6 +130,29 @@ TEST_F(Screens, ContinueWithoutASaveSaysSoAndWithASaveLoadsIt) {
   EXPECT_EQ(game->love, 42);
 }
 
+TEST_F(Screens, SettingsThatCannotBeWrittenAreToldOnTheTitleOnce) {
+  game->mark_gameinfo_seen();
+  Preferences preferences(game->meta_path());
+  preferences.report_to(game);
+  StartScreen* screen = start();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(first_child_of<InfoOverlay>(*screen), nullptr);
+  testing::FailingWrite failing(WriteStep::sync_directory, EIO);
+  devlog::Capture log;
+  preferences.set_music_volume(40);
+  preferences.set_muted(true);
+  frames();
+  int shown = 0;
+  for (int i = 0; i < screen->child_count(); ++i) {
+    auto* notice = dynamic_cast<InfoOverlay*>(screen->child(i));
+    if (notice == nullptr) continue;
+    ++shown;
+    EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
+  }
+  EXPECT_EQ(shown, 1);
+  shoot("settings_notice_title");
+}
+
 TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
   // The settings file cannot take the place of the folder standing there, nor can the save.
   ASSERT_TRUE(make_directories(game->meta_path()));
@@ -129,12 +163,7 @@ TEST_F(Screens, AnUnwritableDirectoryIsToldOnTheTitleAndADirectorySaveIsNoRun) {
   auto* notice = first_child_of<InfoOverlay>(*screen);
   ASSERT_NE(notice, nullptr);
   EXPECT_NE(notice->find<Label>("BodyLabel")->text().find("无法保存进度"), std::string::npos);
-  frames(30);
-  Compositor compositor;
-  compositor.set_frame(1624, 750, 1, {});
-  compositor.render(tree);
-  std::filesystem::create_directories(UI_SHOT_DIR);
-  compositor.write_png(std::string(UI_SHOT_DIR) + "/storage_notice_title.png");
+  shoot("storage_notice_title");
   notice->dismiss();
   frames();
   screen->on_continue();

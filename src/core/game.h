@@ -177,6 +177,11 @@ class Game {
   void start_day();
   void advance_day();
   int total_days() const;
+  // Days left to carry out an event: to its deadline, or to the run's last day when that
+  // comes first (work due after the run is due by its end).
+  int days_to_act(const EventInstance& ev) const;
+  // A card whose expiry lies after the run's last day: it can never expire in this run.
+  bool outlasts_run(int expires_day) const { return expires_day > total_days(); }
   std::string weekday_name(int d) const;
   bool is_night(int d) const;
   bool is_night() const { return is_night(day); }

@@ -81,6 +81,10 @@ void Game::advance_day() {
 
 int Game::total_days() const { return cfg_.b_int("total_days", 30); }
 
+int Game::days_to_act(const EventInstance& ev) const {
+  return saturating_sub(std::min(ev.deadline_day, std::max(total_days(), day)), day);
+}
+
 std::string Game::weekday_name(int d) const {
   const Value& names = cfg_.txt_list(texts::WEEKDAY_NAMES.path);
   const int i = positive_mod(static_cast<long long>(d) - 1, 7);

@@ -11,6 +11,7 @@
 #include "engine/tween.h"
 #include "platform/text_format.h"
 #include "ui/card_faces.h"
+#include "ui/card_days.h"
 #include "ui/game_screen.h"
 #include "ui/ui_theme.h"
 
@@ -90,10 +91,9 @@ void GameScreen::_play_deal_anim(const std::string& card_type, const std::string
     glyph->set_offsets(face_rect.x, face_rect.y, face_rect.right(), face_rect.bottom() - 60);
     card->add_child(std::move(glyph));
   }
-  const int left = expires_day - game_->day;
   auto chip = UiTheme::panel(Color{1, 1, 1, 0.92}, 12);
   chip->set_offsets(CHIP_AT.x, CHIP_AT.y, CHIP_AT.x, CHIP_AT.y);
-  const std::string days = left <= 0 ? "今日到期" : fill("%d天", {std::to_string(left)});
+  const std::string days = card_days_text(*game_, expires_day);
   if (auto clock = Resources::shared().image(CARD_TIME_ICON)) {
     auto row = std::make_unique<HBox>();
     row->set_separation(CHIP_GAP);

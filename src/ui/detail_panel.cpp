@@ -258,7 +258,7 @@ void GameScreen::fill_detail_panel() {
   }
 
   if (auto* meta = find<Label>("DetailMeta")) {
-    const std::string due = deadline_sentence(ev.remaining_days(game_->day));
+    const std::string due = deadline_sentence(game_->days_to_act(ev));
     std::string need;
     if (!ev.required_card_types().empty()) {
       need = "需要：" + join_texts(texts_of(ev.required_card_types()), "、") + "卡";

@@ -86,7 +86,7 @@ void EventTag::setup(const Game& game, const EventInstance& event, bool selected
     if (Widget* box = find(other.fallback)) box->set_visible(!picture && &other == &look);
   }
   if (auto* title = find<Label>("Title")) title->set_text(event.title());
-  if (auto* days = find<Label>("Days")) days->set_text(deadline_text(event.remaining_days(game.day)));
+  if (auto* days = find<Label>("Days")) days->set_text(deadline_text(game.days_to_act(event)));
   if (Widget* frame = find("SelectFrame")) frame->set_visible(selected);
   const bool arranged = game.assignment_is_complete(&event) && event.arrange_confirmed;
   if (Widget* mark = find("Arranged")) mark->set_visible(arranged);

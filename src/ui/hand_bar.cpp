@@ -17,6 +17,7 @@
 #include "engine/resources.h"
 #include "platform/text_format.h"
 #include "ui/card_faces.h"
+#include "ui/card_days.h"
 #include "ui/game_screen.h"
 #include "ui/hand_strip.h"
 #include "ui/long_press_button.h"
@@ -117,10 +118,9 @@ void GameScreen::dress_action_card(LongPressButton& widget, const CardPtr& card,
   // What a new day or an arrangement changes.
   const LongPressButton* pristine = card_template(ACTION_CARD);
   if (auto* days = widget.find<Label>("DaysLeft")) {
-    const int left = card->days_left(game_->day);
-    days->set_text(left <= 0 ? "今日到期" : fill("%d天", {std::to_string(left)}));
+    days->set_text(card_days_text(*game_, card->expires_day));
     const Label* plain = pristine ? pristine->find<Label>("DaysLeft") : nullptr;
-    if (left <= 1) days->set_color(UiTheme::RED);
+    if (card_due_soon(*game_, card->expires_day)) days->set_color(UiTheme::RED);
     else if (plain) days->set_color(plain->color());
   }
   widget.set_modulate(game_->card_busy_event(card) ? BUSY_TINT : pristine ? pristine->modulate() : Color{});

@@ -135,6 +135,23 @@ TEST(Hand, ExpiringTypesAndInHandCards) {
   EXPECT_EQ(in_hand[1]->uid, "card_1_3");
 }
 
+// Nothing reads past the run's end: work due after the last day is due by it.
+TEST(Calendar, DaysToActStopAtTheLastDayAndLateCardsOutlastTheRun) {
+  GameFixture fx;
+  Game& g = fx.make();
+  struct Case {
+    int day, deadline, days;
+  };
+  for (const Case& c : {Case{5, 7, 2}, Case{28, 29, 1}, Case{29, 31, 1}, Case{30, 32, 0}, Case{30, 30, 0}}) {
+    g.day = c.day;
+    EventInstance ev;
+    ev.deadline_day = c.deadline;
+    EXPECT_EQ(g.days_to_act(ev), c.days) << "day " << c.day << ", due " << c.deadline;
+  }
+  EXPECT_FALSE(g.outlasts_run(30));
+  EXPECT_TRUE(g.outlasts_run(31));
+}
+
 TEST(AdvanceDay, StopsAtTheLastDayAndAfterAnEnding) {
   GameFixture fx;
   fx.write("balance.json", R"({"total_days": 3})");

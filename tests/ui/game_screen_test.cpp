@@ -33,6 +33,7 @@
 #include "ui/overlays/skit_overlay.h"
 #include "ui/tag_placement.h"
 #include "ui/town_background.h"
+#include "ui/ui_theme.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -622,6 +623,27 @@ TEST_F(GameScreenTest, LeavingWithConfirmedArrangementsAsksOnceAndKeepsPlayingBy
   frames(10);
   EXPECT_EQ(quits, 0);
   EXPECT_EQ(overlays().size(), 2u) << "asked over the menu";
+}
+
+// On the last morning nothing reads past the run's end.
+TEST_F(GameScreenTest, OnTheLastDayNoDeadlineOrCardReadsPastTheRunsEnd) {
+  close_all_popups();
+  game->day = game->total_days();
+  const EventPtr ev = game->active_events.front();
+  ev->deadline_day = game->day + 2;
+  const std::vector<CardPtr> cards = game->in_hand_cards();
+  ASSERT_GE(cards.size(), 2u);
+  cards[0]->expires_day = game->day + 4;
+  cards[1]->expires_day = game->day;
+  screen->_rebuild_tags();
+  game->hand_changed.emit();
+  frames(5);
+  EXPECT_EQ(screen->tag_of(ev->instance_id)->find<Label>("Days")->text(), "今天截止");
+  auto days_of = [&](const CardPtr& c) { return screen->find("ActionCard_" + c->uid)->find<Label>("DaysLeft"); };
+  EXPECT_EQ(days_of(cards[0])->text(), "至考核结束");
+  EXPECT_NE(days_of(cards[0])->color(), UiTheme::RED) << "it can never expire: not urgent";
+  EXPECT_EQ(days_of(cards[1])->text(), "今日到期");
+  EXPECT_EQ(days_of(cards[1])->color(), UiTheme::RED);
 }
 
 }  // namespace

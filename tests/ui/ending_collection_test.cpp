@@ -144,12 +144,13 @@ TEST_F(EndingCollection, AReachedSlotOpensItsCardInTheGridsPlace) {
   Widget& ending_card = *o->find("EndingCard");
   EXPECT_FALSE(ending_card.visible());
 
+  tap(*o, 1);  // a hint, then the card: the hint goes
   tap(*o, 2);
   EXPECT_EQ(o->open_card_id(), "cupid_ending");
   EXPECT_TRUE(ending_card.visible());
   EXPECT_FALSE(o->find("GridWrap")->visible());
   EXPECT_FALSE(toast(*o).visible());
-  EXPECT_EQ(played(), std::vector<std::string>{clips.file("click.ogg")});
+  EXPECT_EQ(played(), std::vector<std::string>(2, clips.file("click.ogg")));
   auto* card_name = ending_card.find<Label>("CardName");
   EXPECT_EQ(card_name->text(), "转正：正式丘比特");
   EXPECT_EQ(card_name->color(), *Color::from_hex("#E0708A"));

@@ -157,6 +157,9 @@ void EndingCollectionOverlay::open_card(int n) {
     const std::string worded = game_->ending_condition_hint(id);
     condition->set_text(fill(CONDITION_PATTERN, {worded.empty() ? unlock_hint(id) : worded}));
   }
+  // The hint of a locked ending would read as this one's.
+  if (hint_tween_) hint_tween_->kill();
+  if (Widget* toast = find("HintToast")) toast->hide();
   grid->hide();
   ending_card->show();
   card_ending_ = id;

@@ -1,26 +1,9 @@
 #include <algorithm>
 
+#include "core/balance_numbers.h"
 #include "core/game.h"
-#include "platform/text_format.h"
 
 namespace cupid {
-
-namespace {
-
-// The ending thresholds a condition hint may name as {key}, read with the same fallbacks as
-// the judgement, so a retuned balance never leaves a hint with stale numbers.
-std::string fill_thresholds(std::string hint, const Value& thresholds, int total_days) {
-  hint = replace_all(std::move(hint), "{total_days}", std::to_string(total_days));
-  for (const auto& [key, fallback] : {std::pair{"hate_max", 80}, std::pair{"demon_hate_min", 80},
-                                      std::pair{"cupid_love_min", 100}, std::pair{"true_love_min", 70},
-                                      std::pair{"true_clues_min", 3}}) {
-    hint = replace_all(std::move(hint), std::string("{") + key + "}",
-                       std::to_string(int_of(thresholds, key, fallback)));
-  }
-  return hint;
-}
-
-}  // namespace
 
 const Value& Game::_ending_def(const std::string& id) const {
   for (const Value& def : list_of(cfg_.endings, "endings")) {
@@ -111,7 +94,7 @@ std::vector<CitizenVerdict> Game::_citizen_verdicts(const std::string& id) const
 }
 
 std::string Game::ending_condition_hint(const std::string& id) const {
-  return fill_thresholds(text_of(_ending_def(id), "condition_hint"), cfg_.b_dict("endings"), total_days());
+  return fill_balance_numbers(text_of(_ending_def(id), "condition_hint"), *this);
 }
 
 EndingPayload Game::build_ending_payload(const std::string& id) const {

@@ -61,6 +61,24 @@ inline constexpr TextKey JOINED_TOAST{"join.joined_toast", "{name} 加入了这�
 inline constexpr TextKey JOIN_SKIP_NAME{"join.skip_name", "暂不加入"};
 inline constexpr TextKey JOIN_SKIP_DESC{"join.skip_desc", "保持现状"};
 
+// rules: the handbook's first tab, a heading and a list of lines per section; any line may
+// name the balance numbers of core/balance_numbers.h
+inline constexpr TextKey RULES_FIRST_PAGE_TITLE{"rules.first_page_title", "手册第一页"};
+inline constexpr TextKey RULES_FIRST_PAGE{"rules.first_page",
+                                          "第一行：卡，是要用的。第二行：丘比特，不得爱上人类。"};
+inline constexpr TextKey RULES_DAY_TITLE{"rules.day_title", "一天"};
+inline constexpr TextKey RULES_DAY{"rules.day", "实习 {total_days} 天，每天 {ap_per_day} 点行动力。"};
+inline constexpr TextKey RULES_CARDS_TITLE{"rules.cards_title", "行动卡"};
+inline constexpr TextKey RULES_CARDS{"rules.cards", "行动卡到手 {card_expire_days} 天后的日末过期。"};
+inline constexpr TextKey RULES_LABELS_TITLE{"rules.labels_title", "关系"};
+inline constexpr TextKey RULES_LABELS{
+    "rules.labels", "互相的好感都到 {friend_min} 是朋友，都到 {ambiguous_min} 是暧昧；一方跌到 {enemy_max} 就是仇人。"};
+inline constexpr TextKey RULES_EXAMS_TITLE{"rules.exams_title", "周考"};
+inline constexpr TextKey RULES_EXAMS{"rules.exams", "第 {exam_days} 天结算周考，通过心动 +{exam_pass_love}。"};
+inline constexpr TextKey RULES_ENDINGS_TITLE{"rules.endings_title", "结局"};
+inline constexpr TextKey RULES_ENDINGS{"rules.endings",
+                                       "第 {total_days} 天结束时，心动和怨力决定你的去向。"};
+
 }  // namespace texts
 
 // A single text, or its fallback when the path is missing.

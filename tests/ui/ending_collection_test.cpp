@@ -1,5 +1,5 @@
-// The ending collection: reached and locked slots, the hint toast and its timing, the stamp on
-// a newly reached ending, and the only way out.
+// The ending collection: reached and locked slots, the hint toast and its timing, the card of a
+// reached ending, the stamp on a newly reached ending, and the only way out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,7 +31,8 @@ using Overlay = EndingCollectionOverlay;
 
 // No definition for "true_ending": a reached one is named by its id.
 constexpr const char* ENDINGS = R"({"endings": [
-  {"id": "fail_ending", "name": "落选"}, {"id": "cupid_ending", "name": "转正：正式丘比特"},
+  {"id": "fail_ending", "name": "落选"}, {"id": "cupid_ending", "name": "转正：正式丘比特",
+   "title_color": "#E0708A", "footer": "徽章去了下一座城。", "condition_hint": "心动 ≥{cupid_love_min}。"},
   {"id": "card_fail_ending", "name": "失职"}, {"id": "crash_ending", "name": "心动事故",
    "condition_hint": "第 {total_days} 天结束时仍是恋人，怨力 <{hate_max}。"},
   {"id": "demon_ending", "name": "恶魔"}]})";
@@ -98,36 +99,79 @@ TEST_F(EndingCollection, UnlockHints) {
 }
 
 TEST_F(EndingCollection, ALockedEndingWordedByTheContentShowsItsFilledCondition) {
-  Overlay* o = open({"cupid_ending"});  // hints show once any ending is reached
+  Overlay* o = open({});
   tap(*o, 4);  // crash_ending
   EXPECT_EQ(hint(*o), "第 30 天结束时仍是恋人，怨力 <80。");
 }
 
-TEST_F(EndingCollection, NothingReachedLocksEverySlotAndTapsStaySilent) {
+TEST_F(EndingCollection, NothingReachedLocksEverySlotAndEachTapStillTellsItsHint) {
   Overlay* o = open({});
   for (int n = 1; n <= 6; ++n) {
     EXPECT_EQ(name(*o, n), "？？？") << n;
     EXPECT_EQ(static_cast<ImageRect&>(icon(*o, n)).image(),
               Resources::shared().image(std::string(Overlay::ICON_DIR) + "ending_lock.png"));
     tap(*o, n);
+    EXPECT_TRUE(toast(*o).visible()) << n;
+    const std::string id = Overlay::ENDING_ORDER[n - 1];
+    const std::string worded = game->ending_condition_hint(id);
+    EXPECT_EQ(hint(*o), worded.empty() ? Overlay::unlock_hint(id) : worded) << n;
   }
-  run(0.3);
-  EXPECT_FALSE(toast(*o).visible());
-  EXPECT_TRUE(played().empty());
+  EXPECT_EQ(played().size(), 6u);
 }
 
-TEST_F(EndingCollection, ReachedSlotsShowTheirEndingAndIgnoreTaps) {
+TEST_F(EndingCollection, TheHintShowsInsideTheCardBelowTheSlots) {
+  Overlay* o = open({});
+  tap(*o, 1);
+  tree.step(0);
+  const Rect shown = toast(*o).canvas_rect();
+  const Rect card = o->card()->canvas_rect();
+  EXPECT_GE(shown.x, card.x);
+  EXPECT_LE(shown.x + shown.w, card.x + card.w);
+  EXPECT_LE(shown.y + shown.h, card.y + card.h);
+  for (int n = 1; n <= 6; ++n) {
+    const Rect r = o->slot(n)->canvas_rect();
+    EXPECT_GE(shown.y, r.y + r.h) << "covers slot " << n;
+  }
+}
+
+TEST_F(EndingCollection, AReachedSlotOpensItsCardInTheGridsPlace) {
   Overlay* o = open({"cupid_ending", "true_ending"});
   EXPECT_EQ(name(*o, 2), "转正：正式丘比特");
   EXPECT_EQ(static_cast<ImageRect&>(icon(*o, 2)).image(),
             Resources::shared().image(std::string(Overlay::ICON_DIR) + "E2.png"));
   EXPECT_EQ(name(*o, 5), "true_ending");  // reached, but without a definition
   EXPECT_EQ(name(*o, 1), "？？？");
+  Widget& ending_card = *o->find("EndingCard");
+  EXPECT_FALSE(ending_card.visible());
+
+  tap(*o, 1);  // a hint, then the card: the hint goes
   tap(*o, 2);
-  tap(*o, 5);
-  run(0.3);
+  EXPECT_EQ(o->open_card_id(), "cupid_ending");
+  EXPECT_TRUE(ending_card.visible());
+  EXPECT_FALSE(o->find("GridWrap")->visible());
   EXPECT_FALSE(toast(*o).visible());
-  EXPECT_TRUE(played().empty());
+  EXPECT_EQ(played(), std::vector<std::string>(2, clips.file("click.ogg")));
+  auto* card_name = ending_card.find<Label>("CardName");
+  EXPECT_EQ(card_name->text(), "转正：正式丘比特");
+  EXPECT_EQ(card_name->color(), *Color::from_hex("#E0708A"));
+  EXPECT_EQ(static_cast<ImageRect*>(ending_card.find("CardIcon"))->image(),
+            Resources::shared().image(std::string(Overlay::ICON_DIR) + "E2.png"));
+  EXPECT_EQ(ending_card.find<Label>("CardFooter")->text(), "徽章去了下一座城。");
+  EXPECT_EQ(ending_card.find<Label>("CardCondition")->text(), "结局条件：心动 ≥100。");
+
+  // Back to the grid, and a reached ending without a definition: its id, the built-in condition.
+  tree.step(0);
+  const Rect back = ending_card.find("CardBackBtn")->canvas_rect();
+  tree.dispatch(press_at({back.x + back.w / 2, back.y + back.h / 2}));
+  tree.dispatch(release_at({back.x + back.w / 2, back.y + back.h / 2}));
+  EXPECT_EQ(o->open_card_id(), "");
+  EXPECT_FALSE(ending_card.visible());
+  EXPECT_TRUE(o->find("GridWrap")->visible());
+  tree.step(0);
+  tap(*o, 5);
+  EXPECT_EQ(ending_card.find<Label>("CardName")->text(), "true_ending");
+  EXPECT_FALSE(ending_card.find("CardFooter")->visible());
+  EXPECT_EQ(ending_card.find<Label>("CardCondition")->text(), "结局条件：" + Overlay::unlock_hint("true_ending"));
   EXPECT_FALSE(o->is_dismissed());
 }
 

@@ -1,4 +1,5 @@
-// The handbook: its tabs, the log by day, the portrait grid and the relations of the chosen.
+// The handbook: its tabs, the rules page, the log by day, the portrait grid and the relations of
+// the chosen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/button.h"
 #include "engine/label.h"
+#include "core/handbook_rules.h"
 #include "packaged_run.h"
 #include "ui/overlays/log_item.h"
 #include "ui/overlays/log_listing.h"
@@ -17,10 +19,21 @@ namespace cupid {
 namespace {
 
 struct Handbook : ::testing::Test, testing::PackagedRun {
-  ManualOverlay* open() {
+  ManualOverlay* open(int page = ManualOverlay::LOG_PAGE) {
     ManualOverlay* m = OverlayBase::show_over(screen, ManualOverlay::create(game));
+    if (page != m->page()) m->find<Button>(page == ManualOverlay::LOG_PAGE ? "LogBtn" : "CharBtn")->pressed.emit();
     frame();
     return m;
+  }
+  // Every text of the rules page, in reading order.
+  static std::vector<std::string> page_texts(const Widget& column) {
+    std::vector<std::string> out;
+    for (const auto& child : column.children()) {
+      auto* label = dynamic_cast<Label*>(child.get());
+      if (label == nullptr) label = child->find<Label>("HeadingLabel");
+      out.push_back(label != nullptr ? label->text() : "?");
+    }
+    return out;
   }
   static Widget* log_column(const ManualOverlay& m) { return m.find_node("LogColumn"); }
   // The column as text: day headings as they read, each row by its body text.
@@ -40,14 +53,33 @@ struct Handbook : ::testing::Test, testing::PackagedRun {
   }
 };
 
-TEST_F(Handbook, OpensOnTheLogTabWithTheExtraTabAndTemplateHidden) {
-  ManualOverlay* m = open();
-  EXPECT_EQ(m->page(), ManualOverlay::LOG_PAGE);
-  EXPECT_TRUE(drawn_selected(*m, "LogBtn"));
-  EXPECT_FALSE(drawn_selected(*m, "CharBtn"));
-  EXPECT_FALSE(m->find("RuleBtn")->visible());
+TEST_F(Handbook, OpensOnItsFirstPageTheRulesWithTheTemplateHidden) {
+  ManualOverlay* m = OverlayBase::show_over(screen, ManualOverlay::create(game));
+  frame();
+  EXPECT_EQ(m->page(), ManualOverlay::RULE_PAGE);
+  const Widget* tabs = m->find("TabRow");
+  EXPECT_EQ(tabs->child(0), m->find("RuleBtn"));  // the first tab
+  EXPECT_TRUE(m->find("RuleBtn")->visible());
+  EXPECT_TRUE(drawn_selected(*m, "RuleBtn"));
+  EXPECT_FALSE(drawn_selected(*m, "LogBtn"));
   EXPECT_FALSE(m->find("CharHead")->visible());
+
+  std::vector<std::string> expected;
+  for (const RuleSection& section : handbook_rules(game)) {
+    expected.push_back(section.heading);
+    expected.insert(expected.end(), section.lines.begin(), section.lines.end());
+  }
+  const std::vector<std::string> shown = page_texts(*m->find_node("RuleColumn"));
+  EXPECT_EQ(shown, expected);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[1].rfind("第一行：卡，是要用的", 0), 0u) << shown[1];
+
+  // Away and back: the page is built afresh, not stacked.
+  m->find<Button>("LogBtn")->pressed.emit();
+  EXPECT_TRUE(drawn_selected(*m, "LogBtn"));
   EXPECT_EQ(listing(*log_column(*m)), std::vector<std::string>{"[还没有任何记录。]"});
+  m->find<Button>("RuleBtn")->pressed.emit();
+  EXPECT_EQ(page_texts(*m->find_node("RuleColumn")), expected);
 }
 
 TEST_F(Handbook, LogListsDaysNewestFirstAndLeavesOutExpiredEvents) {

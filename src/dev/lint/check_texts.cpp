@@ -2,6 +2,7 @@
 // on, and values of the wrong kind there.
 #include <set>
 
+#include "core/balance_numbers.h"
 #include "core/text_table.h"
 #include "dev/lint/checks.h"
 #include "dev/lint/key_schema.h"
@@ -19,6 +20,11 @@ struct TextRule {
   bool list;
   std::vector<std::string> fills;  // the placeholders the code replaces
 };
+
+const std::vector<std::string>& balance_fills() {
+  static const std::vector<std::string> fills(BALANCE_PLACEHOLDERS.begin(), BALANCE_PLACEHOLDERS.end());
+  return fills;
+}
 
 const std::vector<TextRule>& text_rules() {
   static const std::vector<TextRule> rules{
@@ -39,6 +45,12 @@ const std::vector<TextRule>& text_rules() {
       {texts::INTRO_CONFIRM, false, {}},     {texts::JOIN_TITLE, false, {}},
       {texts::JOINED_TOAST, false, {"{name}"}}, {texts::JOIN_SKIP_NAME, false, {}},
       {texts::JOIN_SKIP_DESC, false, {}},
+      {texts::RULES_FIRST_PAGE_TITLE, false, {}}, {texts::RULES_FIRST_PAGE, true, balance_fills()},
+      {texts::RULES_DAY_TITLE, false, {}},   {texts::RULES_DAY, true, balance_fills()},
+      {texts::RULES_CARDS_TITLE, false, {}}, {texts::RULES_CARDS, true, balance_fills()},
+      {texts::RULES_LABELS_TITLE, false, {}}, {texts::RULES_LABELS, true, balance_fills()},
+      {texts::RULES_EXAMS_TITLE, false, {}}, {texts::RULES_EXAMS, true, balance_fills()},
+      {texts::RULES_ENDINGS_TITLE, false, {}}, {texts::RULES_ENDINGS, true, balance_fills()},
   };
   return rules;
 }
@@ -133,8 +145,7 @@ void check_other_texts(const LintContext& ctx, Findings& out) {
     for (const char* key : {"name", "footer"}) {
       check_fills(out, "endings.json", at(path, key), member(ending, key), {}, "the ending screen");
     }
-    check_fills(out, "endings.json", at(path, "condition_hint"), member(ending, "condition_hint"),
-                {"{total_days}", "{cupid_love_min}", "{hate_max}", "{demon_hate_min}", "{true_love_min}", "{true_clues_min}"},
+    check_fills(out, "endings.json", at(path, "condition_hint"), member(ending, "condition_hint"), balance_fills(),
                 "an ending's condition");
     const Value& lines = list_of(ending, "quote_lines");
     for (size_t i = 0; i < lines.size(); ++i) {

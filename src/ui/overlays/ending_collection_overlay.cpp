@@ -14,6 +14,7 @@
 #include "engine/resources.h"
 #include "engine/scene_tree.h"
 #include "engine/tween.h"
+#include "platform/text_format.h"
 #include "ui/ui_theme.h"
 
 namespace cupid {
@@ -21,6 +22,8 @@ namespace cupid {
 namespace {
 constexpr const char* SLOT_PATH = "Card/Margin/H/GridWrap/Grid/Slot";
 constexpr const char* UNKNOWN_HINT = "该结局尚未解锁。";
+// The ending screen's own words before a condition.
+constexpr const char* CONDITION_PATTERN = "结局条件：%s";
 constexpr std::array<std::pair<const char*, const char*>, 6> UNLOCK_HINTS{{
     {"fail_ending", "第 30 天考核结束时，没有达成其他任何结局条件。"},
     {"cupid_ending", "第 30 天结束时心动达标，且怨力没有失控。"},
@@ -67,6 +70,9 @@ std::unique_ptr<EndingCollectionOverlay> EndingCollectionOverlay::create(const G
     overlay->links_.push_back(close->pressed.connect([self] { self->dismiss(); }));
     overlay->set_key_buttons({close}, 0, close);
   }
+  if (auto* back = overlay->find<Button>("CardBackBtn")) {
+    overlay->links_.push_back(back->pressed.connect([self] { self->close_card(); }));
+  }
   for (int n = 1; n <= SLOT_COUNT; ++n) overlay->fill_slot(n);
   return overlay;
 }
@@ -83,48 +89,88 @@ Widget* EndingCollectionOverlay::slot(int n) const {
   return find_path<Widget>(SLOT_PATH + std::to_string(n));
 }
 
+void EndingCollectionOverlay::show_icon(ImageRect& icon, const std::string& id, bool reached) const {
+  icon.set_image(Resources::shared().image(reached ? icon_path(id) : std::string(ICON_DIR) + LOCK_ICON));
+  auto* mark = icon.find<Label>("Mark");
+  if (!mark) return;
+  mark->set_text(reached ? REACHED_MARK : LOCKED_MARK);
+  mark->set_visible(icon.image() == nullptr);
+  if (!reached) return;
+  if (auto color = Color::from_hex(text_of(game_->_ending_def(id), "title_color"))) mark->set_color(*color);
+}
+
+std::string EndingCollectionOverlay::ending_name(const std::string& id) const {
+  const std::string name = text_of(game_->_ending_def(id), "name", id);
+  return name.empty() ? id : name;
+}
+
 void EndingCollectionOverlay::fill_slot(int n) {
   Widget* slot_widget = slot(n);
   if (!slot_widget) return;
   const std::string id = ENDING_ORDER[n - 1];
   const bool reached = game_->is_ending_unlocked(id);
-  auto* icon = slot_widget->find<ImageRect>("Icon");
-  const std::string icon_file = reached ? icon_path(id) : std::string(ICON_DIR) + LOCK_ICON;
-  if (icon) {
-    icon->set_image(Resources::shared().image(icon_file));
-    if (auto* mark = icon->find<Label>("Mark")) {
-      mark->set_text(reached ? REACHED_MARK : LOCKED_MARK);
-      mark->set_visible(icon->image() == nullptr);
-      if (reached) {
-        const Value& def = game_->_ending_def(id);
-        if (auto color = Color::from_hex(text_of(def, "title_color"))) mark->set_color(*color);
-      }
-    }
+  if (auto* icon = slot_widget->find<ImageRect>("Icon")) {
+    show_icon(*icon, id, reached);
     // Only an icon that will stamp waits hidden; a locked focus would otherwise stay blank.
     if (id == focused_ && reached) icon->set_opacity(0);
   }
-  if (auto* name = slot_widget->find<Label>("NameLabel")) {
-    std::string shown = LOCKED_NAME;
-    if (reached) shown = text_of(game_->_ending_def(id), "name", id);
-    name->set_text(shown.empty() ? id : shown);
-  }
+  if (auto* name = slot_widget->find<Label>("NameLabel")) name->set_text(reached ? ending_name(id) : LOCKED_NAME);
   for (const auto& child : slot_widget->children()) UiTheme::set_subtree_mouse_ignore(*child);
   auto* button = dynamic_cast<BaseButton*>(slot_widget);
-  if (reached || !button) {
+  if (!button) {
     slot_widget->set_mouse_filter(MouseFilter::ignore);
-    slot_widget->set_cursor_shape(CursorShape::arrow);
     return;
   }
   slot_widget->set_mouse_filter(MouseFilter::stop);
-  links_.push_back(button->button_down.connect([this, n] { on_locked_tap(n); }));
+  links_.push_back(button->button_down.connect([this, n] { tap_slot(n); }));
 }
 
-void EndingCollectionOverlay::on_locked_tap(int n) {
-  if (!game_ || !game_->has_any_ending_unlocked()) return;
+void EndingCollectionOverlay::tap_slot(int n) {
+  if (!game_) return;
   Sfx::splay("click");
+  const std::string id = ENDING_ORDER[n - 1];
+  if (game_->is_ending_unlocked(id)) {
+    open_card(n);
+    return;
+  }
   // The content's own wording of the condition, with its numbers, before the built-in one.
-  const std::string worded = game_->ending_condition_hint(ENDING_ORDER[n - 1]);
-  show_hint(worded.empty() ? unlock_hint(ENDING_ORDER[n - 1]) : worded);
+  const std::string worded = game_->ending_condition_hint(id);
+  show_hint(worded.empty() ? unlock_hint(id) : worded);
+}
+
+void EndingCollectionOverlay::open_card(int n) {
+  Widget* ending_card = find("EndingCard");
+  Widget* grid = find("GridWrap");
+  if (!ending_card || !grid || n < 1 || n > SLOT_COUNT) return;
+  const std::string id = ENDING_ORDER[n - 1];
+  const Value& def = game_->_ending_def(id);
+  if (auto* icon = ending_card->find<ImageRect>("CardIcon")) show_icon(*icon, id, true);
+  if (auto* name = ending_card->find<Label>("CardName")) {
+    name->set_text(ending_name(id));
+    if (auto color = Color::from_hex(text_of(def, "title_color"))) name->set_color(*color);
+  }
+  if (auto* footer = ending_card->find<Label>("CardFooter")) {
+    footer->set_text(text_of(def, "footer"));
+    footer->set_visible(!footer->text().empty());
+  }
+  if (auto* condition = ending_card->find<Label>("CardCondition")) {
+    const std::string worded = game_->ending_condition_hint(id);
+    condition->set_text(fill(CONDITION_PATTERN, {worded.empty() ? unlock_hint(id) : worded}));
+  }
+  // The hint of a locked ending would read as this one's.
+  if (hint_tween_) hint_tween_->kill();
+  if (Widget* toast = find("HintToast")) toast->hide();
+  grid->hide();
+  ending_card->show();
+  card_ending_ = id;
+  if (auto* back = ending_card->find<Button>("CardBackBtn")) set_key_buttons({back}, 0, back);
+}
+
+void EndingCollectionOverlay::close_card() {
+  if (Widget* ending_card = find("EndingCard")) ending_card->hide();
+  if (Widget* grid = find("GridWrap")) grid->show();
+  card_ending_.clear();
+  if (auto* close = find<Button>("CloseBtn")) set_key_buttons({close}, 0, close);
 }
 
 void EndingCollectionOverlay::show_hint(const std::string& message) {

@@ -1,7 +1,8 @@
 #pragma once
-// The six endings as a grid of slots: reached ones with their icon and name, the rest locked
-// with a hint on how to reach them once any ending has been reached. An ending reached for the
-// first time can be focused: its icon lands with a stamp.
+// The six endings as a grid of slots: reached ones with their icon and name, the rest locked.
+// A tap on a locked slot shows how to reach it in the strip along the card's bottom; a tap on a
+// reached one opens its card (icon, name, closing line and condition) in the grid's place. An
+// ending reached for the first time can be focused: its icon lands with a stamp.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 namespace cupid {
 
 class Game;
+class ImageRect;
 class Tween;
 
 class EndingCollectionOverlay : public OverlayBase {
@@ -38,19 +40,29 @@ class EndingCollectionOverlay : public OverlayBase {
   // The slot widget of slot n (1 to 6), or nullptr.
   Widget* slot(int n) const;
   const std::string& focused_id() const { return focused_; }
+  // The ending whose card is open in the grid's place, "" while the grid shows.
+  const std::string& open_card_id() const { return card_ending_; }
+  // What a tap on slot n does: the card of a reached ending, the hint of a locked one.
+  void tap_slot(int n);
+  // Shows the card of the reached ending of slot n; back to the grid.
+  void open_card(int n);
+  void close_card();
 
  protected:
   void on_ready() override;
 
  private:
   void fill_slot(int n);
-  void on_locked_tap(int n);
+  void show_icon(ImageRect& icon, const std::string& id, bool reached) const;
+  // The name of a reached ending: its definition's, or its id.
+  std::string ending_name(const std::string& id) const;
   void show_hint(const std::string& message);
   void fade_in();
   void stamp(Widget& icon);
 
   const Game* game_ = nullptr;
   std::string focused_;
+  std::string card_ending_;
   std::shared_ptr<Tween> hint_tween_;
   std::vector<Connection> links_;
 };

@@ -7,6 +7,7 @@
 #include "ui/overlays/person_lines.h"
 #include "ui/overlays/relation_map_overlay.h"
 #include "ui/overlays/relation_item.h"
+#include "ui/overlays/rules_page.h"
 #include "ui/portrait_rect.h"
 
 namespace cupid {
@@ -31,9 +32,8 @@ std::unique_ptr<ManualOverlay> ManualOverlay::create(const Game& game) {
   ManualOverlay* self = overlay.get();
   self->game_ = &game;
   if (Widget* head = self->find("CharHead")) head->hide();
-  if (Widget* rules = self->find("RuleBtn")) rules->hide();
-  self->tabs_ = {self->find<Button>("LogBtn"), self->find<Button>("CharBtn")};
-  for (int page : {LOG_PAGE, CHAR_PAGE}) {
+  self->tabs_ = {self->find<Button>("RuleBtn"), self->find<Button>("LogBtn"), self->find<Button>("CharBtn")};
+  for (int page : {RULE_PAGE, LOG_PAGE, CHAR_PAGE}) {
     if (Button* tab = self->tabs_[page]) {
       self->links_.push_back(tab->pressed.connect([self, page] { self->show_page(page); }));
     }
@@ -45,9 +45,8 @@ std::unique_ptr<ManualOverlay> ManualOverlay::create(const Game& game) {
     self->links_.push_back(map->pressed.connect([self] { RelationMapOverlay::open_over(*self, *self->game_); }));
   }
   self->enable_click_outside_dismiss();
-  self->set_key_buttons({self->tabs_[LOG_PAGE], self->tabs_[CHAR_PAGE]}, -1,
-                        self->find_node("CloseBtn") ? self->find<Button>("CloseBtn") : nullptr);
-  self->show_page(LOG_PAGE);
+  self->set_key_buttons({self->tabs_.begin(), self->tabs_.end()}, -1, self->find_node("CloseBtn") ? self->find<Button>("CloseBtn") : nullptr);
+  self->show_page(RULE_PAGE);
   return overlay;
 }
 
@@ -63,8 +62,10 @@ void ManualOverlay::show_page(int page) {
   looks_.select(tabs_, page);
   if (page == CHAR_PAGE) {
     build_char_page(*box);
-  } else {
+  } else if (page == LOG_PAGE) {
     build_log_page(*box);
+  } else if (std::unique_ptr<Widget> rules = RulesPage::build(*game_)) {
+    box->add_child(std::move(rules));
   }
 }
 

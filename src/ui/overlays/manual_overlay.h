@@ -1,7 +1,8 @@
 #pragma once
-// The handbook: the run's log by day on one tab, and on the other every person of the town as
-// a portrait grid, the chosen one's attributes and relations beside it. Closed by its button
-// or by a press outside the card. It only reads the game, which must outlive it.
+// The handbook: the rules of the probation on its first page, the run's log by day on the next,
+// and on the last every person of the town as a portrait grid, the chosen one's attributes and
+// relations beside it. Closed by its button or by a press outside the card. It only reads the
+// game, which must outlive it.
 #include <memory>
 #include <vector>
 
@@ -21,11 +22,12 @@ class ManualOverlay : public OverlayBase {
   static constexpr const char* NOTE_LAYOUT = "scenes/ui_parts/handbook_note.json";
   static constexpr const char* CARD_LAYOUT = "scenes/ui_parts/person_grid_card.json";
   static constexpr Color PLAYER_BORDER = theme_detail::hex(0xE8C05A);
-  static constexpr int LOG_PAGE = 0;
-  static constexpr int CHAR_PAGE = 1;
+  static constexpr int RULE_PAGE = 0;
+  static constexpr int LOG_PAGE = 1;
+  static constexpr int CHAR_PAGE = 2;
   std::string_view class_name() const override { return CLASS_NAME; }
 
-  // The handbook of that run, open on the log tab.
+  // The handbook of that run, open on its first page, the rules.
   static std::unique_ptr<ManualOverlay> create(const Game& game);
 
   // Empties the page area, marks the page's tab and builds the page afresh.
@@ -47,7 +49,7 @@ class ManualOverlay : public OverlayBase {
   TabLooks looks_;
   std::vector<Button*> tabs_;
   PersonPtr selected_;
-  int page_ = LOG_PAGE;
+  int page_ = RULE_PAGE;
   // The grid keeps its place when a card press rebuilds the page.
   Vec2 grid_scroll_;
   std::vector<Connection> links_;

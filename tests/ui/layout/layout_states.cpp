@@ -266,9 +266,11 @@ void settings(LayoutRig& rig) {
   rig.settle();
 }
 
-void handbook_log(LayoutRig& rig) {
+void handbook(LayoutRig& rig, int page) {
   crowded_game(rig);
-  rig.game_screen()->_show_overlay(ManualOverlay::create(rig.game));
+  auto made = ManualOverlay::create(rig.game);
+  made->show_page(page);
+  rig.game_screen()->_show_overlay(std::move(made));
   rig.settle();
 }
 
@@ -344,14 +346,23 @@ void ending_skit(LayoutRig& rig) {
   rig.settle(4);
 }
 
-void collection(LayoutRig& rig) {
+// The collection over the title; with a slot tapped, the card or the hint that tap brings.
+void collection(LayoutRig& rig, bool all_reached, int tapped_slot) {
   rig.game.mark_gameinfo_seen();
-  rig.game.unlocked_endings.assign(EndingCollectionOverlay::ENDING_ORDER.begin(),
-                                   EndingCollectionOverlay::ENDING_ORDER.end());
-  rig.game.true_ending_unlocked = true;
+  if (all_reached) {
+    rig.game.unlocked_endings.assign(EndingCollectionOverlay::ENDING_ORDER.begin(),
+                                     EndingCollectionOverlay::ENDING_ORDER.end());
+    rig.game.true_ending_unlocked = true;
+  }
   rig.show_title();
   dynamic_cast<StartScreen&>(*rig.shell.current_screen()).on_collection();
   rig.settle();
+  if (tapped_slot == 0) return;
+  auto overlays = OverlayBase::open_under(*rig.shell.current_screen());
+  if (auto* open = overlays.empty() ? nullptr : dynamic_cast<EndingCollectionOverlay*>(overlays.back())) {
+    open->tap_slot(tapped_slot);
+  }
+  rig.settle(0.5);
 }
 
 void ending(LayoutRig& rig, const std::string& id) {
@@ -392,7 +403,8 @@ const std::vector<LayoutState>& layout_states() {
       {"report", report, "SettlementOverlay"},
       {"pause_menu", pause_menu, "PauseOverlay"},
       {"settings", settings, "SettingsOverlay"},
-      {"handbook_log", handbook_log, "ManualOverlay"},
+      {"handbook_rules", [](LayoutRig& rig) { handbook(rig, ManualOverlay::RULE_PAGE); }, "ManualOverlay"},
+      {"handbook_log", [](LayoutRig& rig) { handbook(rig, ManualOverlay::LOG_PAGE); }, "ManualOverlay"},
       {"handbook_people", handbook_people, "ManualOverlay"},
       {"person_detail", person_detail, "PersonDetailOverlay"},
       {"relation_map", relation_map, "RelationMapOverlay"},
@@ -401,7 +413,10 @@ const std::vector<LayoutState>& layout_states() {
       {"join_offer", join_offer, "JoinOverlay"},
       {"exam_deal", exam_deal, "ExamOverlay"},
       {"ending_skit", ending_skit, "SkitOverlay"},
-      {"collection", collection, "EndingCollectionOverlay"},
+      {"collection", [](LayoutRig& rig) { collection(rig, true, 0); }, "EndingCollectionOverlay"},
+      // the longest condition: the hidden ending's
+      {"collection_hint", [](LayoutRig& rig) { collection(rig, false, 5); }, "EndingCollectionOverlay"},
+      {"collection_card", [](LayoutRig& rig) { collection(rig, true, 5); }, "EndingCollectionOverlay"},
   };
   static const std::vector<LayoutState> with_endings = [] {
     std::vector<LayoutState> all = states;

@@ -1,5 +1,7 @@
 #include "ui/ui_theme.h"
 
+#include <cmath>
+
 #include <fontconfig/fontconfig.h>
 
 #include "audio/sfx.h"
@@ -76,12 +78,25 @@ Color UiTheme::card_type_color(std::string_view card_type) {
   return PINK;
 }
 
-Color UiTheme::relationship_color(std::string_view label) {
-  if (label == "恋人") return PINK_DEEP;
-  if (label == "暧昧") return PURPLE;
-  if (label == "朋友") return GREEN;
-  if (label == "仇人") return RED;
-  return RELATION_OTHER;
+Color UiTheme::relationship_color(std::string_view label) { return relation_look(label).color; }
+
+const UiTheme::RelationLook& UiTheme::relation_look(std::string_view label) {
+  for (const RelationLook& look : RELATION_LOOKS) {
+    if (look.label == label) return look;
+  }
+  return RELATION_LOOKS.back();  // the strangers' look
+}
+
+Color UiTheme::text_on(const Color& background) {
+  // Contrast of relative luminances, as the web's accessibility guidelines measure it.
+  auto luminance = [](const Color& c) {
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double bg = luminance(background);
+  const double against_white = 1.05 / (bg + 0.05);
+  const double against_ink = (bg + 0.05) / (luminance(CHIP_INK) + 0.05);
+  return against_ink > against_white ? CHIP_INK : Color{1, 1, 1, 1};
 }
 
 std::shared_ptr<Image> UiTheme::cached_tex(std::string_view path) { return Resources::shared().image(path); }

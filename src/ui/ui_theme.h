@@ -65,6 +65,27 @@ class UiTheme {
   // The colour of a relationship label outside the four coloured ones (also "陌生人").
   static constexpr Color RELATION_OTHER = theme_detail::hex(0xB8AB9E);
 
+  // --- Relationship labels: the one look every screen gives a label ---
+  // How a pair's line is stroked, so labels are told apart without their colours too.
+  enum class RelationStroke { solid, wavy, dashed, dotted };
+  struct RelationLook {
+    std::string_view label;
+    Color color;
+    RelationStroke stroke;
+    // Lovers carry a heart on their line.
+    bool heart;
+  };
+  // Badges, chips, report rows, the map and its legend all read this table.
+  static constexpr std::array<RelationLook, 5> RELATION_LOOKS{{
+      {"恋人", PINK_DEEP, RelationStroke::solid, true},
+      {"暧昧", PURPLE, RelationStroke::wavy, false},
+      {"朋友", GREEN, RelationStroke::solid, false},
+      {"仇人", RED, RelationStroke::dashed, false},
+      {"陌生人", RELATION_OTHER, RelationStroke::dotted, false},
+  }};
+  // Ink for text on a relationship chip where white would be too faint.
+  static constexpr Color CHIP_INK = theme_detail::hex(0x3E4967);
+
   // --- Character-card bases by gender: "男" is the male set, every other value the female ---
   static constexpr const char* CARD_BASE_MALE_PATH = "assets/cards/card_base_male.png";
   static constexpr const char* CARD_BASE_FEMALE_PATH = "assets/cards/card_base_female.png";
@@ -127,6 +148,10 @@ class UiTheme {
   static Color card_border_color(std::string_view gender);
   static Color card_type_color(std::string_view card_type);
   static Color relationship_color(std::string_view label);
+  // The label's row of RELATION_LOOKS; a label outside it looks like "陌生人".
+  static const RelationLook& relation_look(std::string_view label);
+  // White or CHIP_INK, whichever stands out more on that background.
+  static Color text_on(const Color& background);
 
   // The image at a package path, loaded at most once for the program's life (a miss is
   // remembered too); nullptr when the path does not exist.

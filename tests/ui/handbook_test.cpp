@@ -208,11 +208,10 @@ TEST_F(Handbook, RelationRowReadsBothWaysOnTheLabelsChip) {
   EXPECT_EQ(row->find<Label>("ValueLabel0")->text(), "61");
   EXPECT_EQ(row->find<Label>("ValueLabel1")->text(), "48");
   for (const char* chip : {"Chip0", "Chip1"}) {
-    EXPECT_EQ(row->find<PanelContainer>(chip)->style().background, RelationItem::chip_color("暧昧"));
+    EXPECT_EQ(row->find<PanelContainer>(chip)->style().background, UiTheme::relationship_color("暧昧"));
   }
+  EXPECT_EQ(row->find<Label>("ChipLabel0")->text(), "暧昧");
   EXPECT_EQ(row->find<Label>("ChipLabel1")->text(), "暧昧");
-  EXPECT_EQ(RelationItem::chip_color("陌生人"), RelationItem::chip_color("无关"));
-  EXPECT_NE(RelationItem::chip_color("恋人"), RelationItem::chip_color("陌生人"));
   EXPECT_EQ(row->find("Portrait")->mouse_filter(), MouseFilter::ignore);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/layout_loader.h"
 #include "engine/widget_registry.h"
+#include "ui/overlays/relation_chip.h"
 #include "ui/portrait_rect.h"
 #include "ui/ui_widgets.h"
 
@@ -37,6 +38,7 @@ constexpr std::array<KindTag, 3> RELATION_MOVES{{
     {"rel", "关系变化", UiTheme::RELATION_OTHER},
     {"rel", "关系破裂", UiTheme::CARD_HATE},
 }};
+constexpr std::string_view REL_KIND = "rel";
 constexpr std::string_view OTHER_LABEL = "记录";
 constexpr Color OTHER_COLOR = hex(0xAEB3BC);
 
@@ -131,6 +133,7 @@ void LogItem::fill(std::string_view kind, const std::string& title, const std::s
     desc->set_visible(!description.empty());
   }
   if (auto* text = find<Label>("BodyLabel")) text->set_text(body);
+  fill_reached_label(kind, body);
   fill_deltas(hate, love);
   // Rows sit in scrolling lists: presses and drags belong to the list.
   UiTheme::set_subtree_mouse_ignore(*this);
@@ -155,7 +158,7 @@ void LogItem::fill_faces(const std::vector<PersonPtr>& persons) {
 void LogItem::fill_head(std::string_view kind, const std::string& title) {
   TagInfo tag = tag_info(kind);
   // A pair's label row is tagged by the way the pair moved (its title says which).
-  if (kind == "rel") {
+  if (kind == REL_KIND) {
     for (const KindTag& move : RELATION_MOVES) {
       if (title == move.label) tag = {std::string(move.label), move.color};
     }
@@ -185,6 +188,28 @@ void LogItem::fill_head(std::string_view kind, const std::string& title) {
     title_label->set_visible(!title.empty() && title != tag.label);
   }
   if (Widget* head = find("HeadRow")) head->set_visible(!tag.label.empty() || !title.empty());
+}
+
+std::string_view LogItem::reached_label(std::string_view text) {
+  // The label a pair moved to is the last one its line names ("… 成为了 朋友").
+  std::string_view found;
+  size_t found_at = 0;
+  for (const UiTheme::RelationLook& look : UiTheme::RELATION_LOOKS) {
+    const size_t at = text.rfind(look.label);
+    if (at != std::string_view::npos && (found.empty() || at > found_at)) {
+      found = look.label;
+      found_at = at;
+    }
+  }
+  return found;
+}
+
+void LogItem::fill_reached_label(std::string_view kind, const std::string& body) {
+  const std::string_view label = kind == REL_KIND ? reached_label(body) : std::string_view{};
+  Widget* chip = find("LabelChip");
+  if (chip == nullptr) return;
+  chip->set_visible(!label.empty());
+  if (!label.empty()) paint_relation_chip(chip, find("LabelChipText"), label);
 }
 
 void LogItem::fill_deltas(int hate, int love) {

@@ -1,7 +1,8 @@
 #pragma once
 // One row of the day's report, or one entry of the run's log: faces of the persons named, a
-// coloured tag of its kind beside the title, the event's description, the body text and the
-// signed love and hate it brought. It lets the pointer through, so a list under it scrolls.
+// coloured tag of its kind beside the title (a pair's row also shows the label it reached),
+// the event's description, the body text and the signed love and hate it brought. It lets the
+// pointer through, so a list under it scrolls.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ class LogItem : public PanelContainer {
   // persons its ids name, already looked up by the caller.
   static std::unique_ptr<LogItem> make_entry(const Value& entry, const std::vector<PersonPtr>& persons);
 
+  // The relationship label a pair's row says the pair reached: the last one its text names,
+  // or empty.
+  static std::string_view reached_label(std::string_view text);
+
   // A small footnote under the body (the exam's anomaly); hidden when empty.
   void set_note(const std::string& note);
 
@@ -57,6 +62,7 @@ class LogItem : public PanelContainer {
             const std::vector<PersonPtr>& persons, const std::string& description);
   void fill_faces(const std::vector<PersonPtr>& persons);
   void fill_head(std::string_view kind, const std::string& title);
+  void fill_reached_label(std::string_view kind, const std::string& body);
   void fill_deltas(int hate, int love);
 };
 

@@ -16,9 +16,6 @@ class RelationItem : public PanelContainer {
   static constexpr const char* LAYOUT = "scenes/ui_parts/relation_item.json";
   std::string_view class_name() const override { return CLASS_NAME; }
 
-  // The chip of a label: these lists keep their own colours, softer than the theme's.
-  static Color chip_color(std::string_view label);
-
   // A row for person p and one of p's relations, filled.
   static std::unique_ptr<RelationItem> make(const Person& p, const RelationEntry& relation);
 };

@@ -5,9 +5,9 @@
 #include "audio/sfx.h"
 #include "engine/button.h"
 #include "engine/label.h"
-#include "engine/panel_container.h"
 #include "platform/text_format.h"
 #include "ui/overlays/person_detail_overlay.h"
+#include "ui/overlays/relation_chip.h"
 #include "ui/ui_theme.h"
 
 namespace cupid {
@@ -92,12 +92,7 @@ void RelationMapOverlay::fill_edge_card(const RelationEdge& edge) const {
   put(*this, "EdgeValue0", std::to_string(edge.aff_ab));
   put(*this, "EdgeDir1", cupid::fill(DIRECTION_FORMAT, {b, a}));
   put(*this, "EdgeValue1", std::to_string(edge.aff_ba));
-  put(*this, "EdgeChipLabel", edge.label);
-  if (auto* chip = find<PanelContainer>("EdgeChip")) {
-    BoxStyle style = chip->style();
-    style.background = edge.color;
-    chip->set_style(style);
-  }
+  paint_relation_chip(find("EdgeChip"), find("EdgeChipLabel"), edge.label);
   put(*this, "EdgeConfirmed", edge.confirmed ? CONFIRMED : UNCONFIRMED);
   if (Widget* line = find("EdgeNews")) {
     line->set_visible(edge.changed);

@@ -181,7 +181,7 @@ void RelationMapView::place_chips() {
   std::vector<Rect> taken;
   for (Widget* node : nodes_) taken.push_back(node->rect().grown(CHIP_GAP, CHIP_GAP, CHIP_GAP, CHIP_GAP));
   for (size_t e = 0; e < graph_.edges.size(); ++e) {
-    if (!graph_.edges[e].lovers()) continue;
+    if (!UiTheme::relation_look(graph_.edges[e].label).heart) continue;
     taken.push_back(centred_rect(edge_path(static_cast<int>(e)).at(0.5), {HEART_SIZE, HEART_SIZE}));
   }
   const Rect bounds{0, 0, size().x, size().y};
@@ -340,14 +340,13 @@ void RelationMapView::paint(Painter& painter) const {
   for (int e : order) {
     const RelationEdge& edge = graph_.edges[e];
     const RelationEdgePath& path = edge_path(e);
-    Color color = edge.color;
-    if (edge.exam && edge.strangers()) color = UiTheme::YELLOW_DEEP;
-    if (edge_dimmed(e)) color = color.with_alpha(DIMMED);
-    const Dash dash = dash_of(edge.label);
+    // The label's own look, whatever marks the pair: the halo and chip tell the marks.
+    const UiTheme::RelationLook& look = UiTheme::relation_look(edge.label);
+    const Color color = edge_dimmed(e) ? edge.color.with_alpha(DIMMED) : edge.color;
     // The half at each end is that person's feeling for the other.
-    line(painter, path.part(0, 0.5), edge.half_width_a(), color, dash, true);
-    line(painter, path.part(0.5, 1), edge.half_width_b(), color, dash, true);
-    if (edge.lovers()) heart(painter, path.at(0.5), HEART_SIZE, color);
+    line(painter, path.part(0, 0.5), edge.half_width_a(), color, look.stroke, true);
+    line(painter, path.part(0.5, 1), edge.half_width_b(), color, look.stroke, true);
+    if (look.heart) heart(painter, path.at(0.5), HEART_SIZE, color);
   }
 }
 

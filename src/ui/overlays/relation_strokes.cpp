@@ -1,5 +1,9 @@
 #include "ui/overlays/relation_strokes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include <cairo.h>
 
 namespace cupid::relation_strokes {
@@ -11,6 +15,11 @@ constexpr double DASH_OFF = 8;
 constexpr double DOT_OFF = 7;
 constexpr double HALO_LAYERS = 3;
 constexpr double HEART_RIM = 2.5;
+constexpr double WAVE_LENGTH = 24;
+constexpr double WAVE_SWING = 2.5;
+constexpr double WAVE_SWING_PER_WIDTH = 0.3;
+// Length of the straight pieces a wave is drawn with.
+constexpr double WAVE_STEP = 2;
 
 void set_color(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -22,26 +31,50 @@ void heart_path(cairo_t* cr, Vec2 c, double s) {
   cairo_close_path(cr);
 }
 
-}  // namespace
-
-Dash dash_of(std::string_view label) {
-  if (label == "仇人") return Dash::dashed;
-  if (label == "陌生人") return Dash::dotted;
-  return Dash::solid;
+// The polyline as a wave around it: a whole number of crests, each about WAVE_LENGTH long,
+// swinging further the wider the line.
+std::vector<Vec2> wave_through(const std::vector<Vec2>& points, double width) {
+  std::vector<double> at(points.size(), 0.0);
+  for (size_t i = 1; i < points.size(); ++i) at[i] = at[i - 1] + (points[i] - points[i - 1]).length();
+  const double total = at.back();
+  if (total <= 0) return points;
+  const double waves = std::max(1.0, std::round(total / WAVE_LENGTH));
+  const double amplitude = WAVE_SWING + width * WAVE_SWING_PER_WIDTH;
+  const int steps = std::max(2, static_cast<int>(std::ceil(total / WAVE_STEP)));
+  std::vector<Vec2> out;
+  out.reserve(steps + 1);
+  size_t piece = 1;
+  for (int k = 0; k <= steps; ++k) {
+    const double s = total * k / steps;
+    while (piece + 1 < points.size() && at[piece] < s) ++piece;
+    const Vec2 a = points[piece - 1];
+    const Vec2 b = points[piece];
+    const double span = at[piece] - at[piece - 1];
+    const double f = span > 0 ? std::clamp((s - at[piece - 1]) / span, 0.0, 1.0) : 0.0;
+    const Vec2 d = b - a;
+    const double n = d.length();
+    const Vec2 normal = n > 0 ? Vec2{-d.y / n, d.x / n} : Vec2{};
+    const double swing = amplitude * std::sin(2 * std::numbers::pi * waves * s / total);
+    out.push_back(a + d * f + normal * swing);
+  }
+  return out;
 }
 
-void line(Painter& painter, const std::vector<Vec2>& points, double width, const Color& color, Dash dash,
+}  // namespace
+
+void line(Painter& painter, const std::vector<Vec2>& given, double width, const Color& color, Stroke stroke,
           bool flat_ends) {
-  if (points.size() < 2 || width <= 0 || color.a <= 0) return;
+  if (given.size() < 2 || width <= 0 || color.a <= 0) return;
+  const std::vector<Vec2> points = stroke == Stroke::wavy ? wave_through(given, width) : given;
   cairo_t* cr = painter.cairo();
   cairo_save(cr);
   set_color(cr, color);
   cairo_set_line_width(cr, width);
-  if (dash == Dash::dashed) {
+  if (stroke == Stroke::dashed) {
     const double pattern[2] = {DASH_ON, DASH_OFF + width * 0.5};
     cairo_set_dash(cr, pattern, 2, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  } else if (dash == Dash::dotted) {
+  } else if (stroke == Stroke::dotted) {
     // Round caps on zero-length dashes draw dots.
     const double pattern[2] = {0, DOT_OFF + width};
     cairo_set_dash(cr, pattern, 2, 0);
@@ -60,7 +93,7 @@ void halo(Painter& painter, const std::vector<Vec2>& points, double width, const
   // Faint layers stacked narrower and narrower: stronger towards the line, a glow without blur.
   for (int layer = 0; layer < HALO_LAYERS; ++layer) {
     const double k = 1.0 - layer / HALO_LAYERS;
-    line(painter, points, width * k, color, Dash::solid);
+    line(painter, points, width * k, color, Stroke::solid);
   }
 }
 

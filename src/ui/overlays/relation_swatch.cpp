@@ -28,9 +28,9 @@ void RelationSwatch::paint(Painter& painter) const {
   const double inset = LINE_WIDTH / 2 + 1;
   const Vec2 from{inset, s.y / 2};
   const Vec2 to{s.x - inset, s.y / 2};
-  const Color color = UiTheme::relationship_color(label_);
-  relation_strokes::line(painter, {from, to}, LINE_WIDTH, color, relation_strokes::dash_of(label_));
-  if (label_ == "恋人") relation_strokes::heart(painter, {s.x / 2, s.y / 2}, HEART_SIZE, color);
+  const UiTheme::RelationLook& look = UiTheme::relation_look(label_);
+  relation_strokes::line(painter, {from, to}, LINE_WIDTH, look.color, look.stroke);
+  if (look.heart) relation_strokes::heart(painter, {s.x / 2, s.y / 2}, HEART_SIZE, look.color);
 }
 
 }  // namespace cupid

@@ -1,6 +1,6 @@
 #pragma once
 // A short sample of the relationship map's line for one label, for its legend: the label's
-// colour, dashed for enemies, dotted for strangers, a heart for lovers.
+// colour and stroke from the theme, as the map draws it.
 #include <string>
 
 #include "engine/widget.h"

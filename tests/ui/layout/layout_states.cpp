@@ -5,6 +5,7 @@
 #include "core/event_instance.h"
 #include "engine/screen_shell.h"
 #include "platform/text_format.h"
+#include "support/town.h"
 #include "ui/game_screen.h"
 #include "ui/overlays/ending_collection_overlay.h"
 #include "ui/overlays/manual_overlay.h"
@@ -294,10 +295,14 @@ void person_detail(LayoutRig& rig) {
   rig.settle();
 }
 
-void relation_map(LayoutRig& rig) {
-  crowded_game(rig);
+void relation_map_open(LayoutRig& rig) {
   rig.game_screen()->find<Button>("RelationMapBtn")->pressed.emit();
   rig.settle();
+}
+
+void relation_map(LayoutRig& rig) {
+  crowded_game(rig);
+  relation_map_open(rig);
 }
 
 void relation_map_edge(LayoutRig& rig) {
@@ -309,6 +314,29 @@ void relation_map_edge(LayoutRig& rig) {
     }
   }
   rig.settle();
+}
+
+// The second morning of a run: a pair that drifted apart overnight keeps a dotted stranger
+// line marked 新, beside a line of every other label, under the legend that names them all.
+void relation_map_news(LayoutRig& rig) {
+  rig.show_game();
+  rig.dismiss_until("");
+  Game& g = rig.game;
+  const std::string me = g.player->id;
+  const std::vector<PersonPtr> people = g.citizens();
+  const std::string a = people.at(0)->id, b = people.at(1)->id, c = people.at(2)->id;
+  testing::set_aff(g, me, a, 30, 30);  // friends until tonight
+  testing::set_aff(g, me, b, 72, 70);
+  g._confirmed_pairs.insert(Game::_pkey(me, b));
+  testing::set_aff(g, a, b, 48, 44);
+  testing::set_aff(g, b, c, 6, 30);
+  testing::set_aff(g, a, c, 33, 27);
+  g.change_aff(me, a, -12);
+  g._flush_rel_rows();
+  g.advance_day();
+  rig.game_screen()->_show_next_popup();
+  rig.dismiss_until("");
+  relation_map_open(rig);
 }
 
 void card_detail(LayoutRig& rig) {
@@ -409,6 +437,7 @@ const std::vector<LayoutState>& layout_states() {
       {"person_detail", person_detail, "PersonDetailOverlay"},
       {"relation_map", relation_map, "RelationMapOverlay"},
       {"relation_map_edge", relation_map_edge, "RelationMapOverlay"},
+      {"relation_map_news", relation_map_news, "RelationMapOverlay"},
       {"card_detail", card_detail, "InfoOverlay"},
       {"join_offer", join_offer, "JoinOverlay"},
       {"exam_deal", exam_deal, "ExamOverlay"},

@@ -17,12 +17,12 @@ namespace {
 constexpr const char* DAY_FORMAT = "第%d天";
 constexpr const char* EXAM_FORMAT = "本周考核：%s × %s · 第%d天结算";
 constexpr const char* EXAM_TODAY_FORMAT = "本周考核：%s × %s · 今晚结算";
-constexpr const char* NEWS_FORMAT = "最新关系突破 %d 对";
+constexpr const char* NEWS_FORMAT = "最新关系变化 %d 对";
 constexpr const char* PAIR_FORMAT = "%s × %s";
 constexpr const char* DIRECTION_FORMAT = "%s → %s";
 constexpr const char* CONFIRMED = "已确认为恋人";
 constexpr const char* UNCONFIRMED = "尚未确认为恋人";
-constexpr const char* NEWS_LINE_FORMAT = "✦ 第%d天的关系突破";
+constexpr const char* NEWS_LINE_FORMAT = "✦ 第%d天的关系变化";
 constexpr const char* EXAM_LINE_FORMAT = "✦ 本周考核目标 · 第%d天结算";
 
 void put(const Widget& root, const char* name, const std::string& text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dev/ending_sim/day_arrangement.h"
 #include "dev/ending_sim/event_ranking.h"
 #include "dev/ending_sim/slot_filling.h"
@@ -78,6 +80,9 @@ TEST_F(SimArrangement, CardsGoOutSoonestFirstAndTheDemonPrefersHate) {
   EXPECT_LT(card_key(*pull, "cupid"), card_key(*hate, "cupid"));
   EXPECT_LT(card_key(*hate, "demon"), card_key(*pull, "demon"));
   EXPECT_LT(card_key(*pull, "demon"), card_key(*late, "demon"));
+  // An expiry at the far end of what a balance can set still sorts last, without overflow.
+  CardPtr far = card("pull_1", std::numeric_limits<int>::max());
+  EXPECT_LT(card_key(*late, "cupid"), card_key(*far, "cupid"));
 }
 
 TEST_F(SimArrangement, RankingPutsEventsForExpiringCardsFirst) {

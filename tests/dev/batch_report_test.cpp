@@ -23,13 +23,14 @@ RunRecord run(std::string ending, int love, int hate, int clues, double epd) {
 TEST(BatchReport, RunLinePadsTheEndingByCharactersAndFillsEveryField) {
   RunRecord r = run("cupid_ending", 125, 7, 2, 1.75);
   r.day = 9;
-  r.exams = 3;  // "/2" is fixed text whatever the count
+  r.exams = 3;
+  r.exams_held = 4;  // passed of held, whatever the content's number of exams
   r.pl = true;
   r.paff = 88;
   EXPECT_EQ(run_line(r),
-            "   cupid_ending     第 9天 Love=125 Hate=  7 线索=2 考核=3/2 恋人=Y 玩家最高双向好感= 88 事件/天=1.8");
+            "   cupid_ending     第 9天 Love=125 Hate=  7 线索=2 考核=3/4 恋人=Y 玩家最高双向好感= 88 事件/天=1.8");
   EXPECT_EQ(run_line(run("", 0, 0, 0, 0)),
-            "   (无)              第30天 Love=  0 Hate=  0 线索=0 考核=0/2 恋人=- 玩家最高双向好感=  0 事件/天=0.0");
+            "   (无)              第30天 Love=  0 Hate=  0 线索=0 考核=0/0 恋人=- 玩家最高双向好感=  0 事件/天=0.0");
   EXPECT_EQ(pad_right("a_rather_long_ending_id", 16), "a_rather_long_ending_id");
 }
 

@@ -46,8 +46,8 @@ std::string target_batch_title(const std::string& target, Policy policy) {
 std::string run_line(const RunRecord& run) {
   const std::string ending = pad_right(run.ending.empty() ? NO_ENDING_LINE : run.ending, 16);
   return INDENT + ending +
-         format(" 第%2d天 Love=%3d Hate=%3d 线索=%d 考核=%d/2 恋人=%s 玩家最高双向好感=%3d 事件/天=%.1f",
-                run.day, run.love, run.hate, run.clues, run.exams, run.pl ? "Y" : "-", run.paff,
+         format(" 第%2d天 Love=%3d Hate=%3d 线索=%d 考核=%d/%d 恋人=%s 玩家最高双向好感=%3d 事件/天=%.1f",
+                run.day, run.love, run.hate, run.clues, run.exams, run.exams_held, run.pl ? "Y" : "-", run.paff,
                 run.epd);
 }
 

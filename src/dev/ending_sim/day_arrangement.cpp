@@ -7,13 +7,13 @@
 
 namespace cupid::sim {
 
-int card_key(const ActionCard& card, const std::string& target) {
+long long card_key(const ActionCard& card, const std::string& target) {
   const bool demon = target == "demon";
   int rank = 3;
   if (card.card_type == "牵引") rank = demon ? 2 : 0;
   if (card.card_type == "纵情") rank = 1;
   if (card.card_type == "恨意") rank = demon ? 0 : 2;
-  return card.expires_day * 10 + rank;
+  return static_cast<long long>(card.expires_day) * 10 + rank;
 }
 
 DayArranger::DayArranger(Game& game, Policy policy, std::string target, PersonPtr focus,

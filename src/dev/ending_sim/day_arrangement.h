@@ -41,6 +41,7 @@ class DayArranger {
 };
 
 // The card preference of a target: lower keys first (expiry day, then type rank).
-int card_key(const ActionCard& card, const std::string& target);
+// Wide enough for any expiry day, however far a balance puts it.
+long long card_key(const ActionCard& card, const std::string& target);
 
 }  // namespace cupid::sim

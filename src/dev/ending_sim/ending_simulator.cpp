@@ -165,6 +165,8 @@ RunRecord EndingSimulator::record_of(const RunState& run) const {
   r.hate = game_.hate;
   r.clues = static_cast<int>(game_.clues.size());
   r.exams = game_.exams_passed_count();
+  r.exams_held = static_cast<int>(
+      std::count_if(game_.exams.begin(), game_.exams.end(), [](const ExamPtr& e) { return e->passed.has_value(); }));
   r.pl = game_.behavior_flags.contains("player_lover");
   r.refused = game_.behavior_flags.contains("refused_harmful_deal");
   r.deals = run.deals;

@@ -66,7 +66,7 @@ std::string encode_results(const std::vector<RunResult>& results) {
     put(out, as_number(c.index));
     put(out, c.seed);
     put(out, c.ending);
-    for (int n : {c.day, c.love, c.hate, c.clues, c.exams, c.deals, c.paff, c.save_points}) put(out, as_number(n));
+    for (int n : {c.day, c.love, c.hate, c.clues, c.exams, c.exams_held, c.deals, c.paff, c.save_points}) put(out, as_number(n));
     put(out, c.pl ? 1 : 0);
     put(out, c.refused ? 1 : 0);
     put(out, std::bit_cast<std::uint64_t>(c.epd));
@@ -90,7 +90,7 @@ std::optional<std::vector<RunResult>> decode_results(const std::string& text) {
     c.index = in.integer();
     c.seed = in.number();
     c.ending = in.text();
-    for (int* n : {&c.day, &c.love, &c.hate, &c.clues, &c.exams, &c.deals, &c.paff, &c.save_points}) {
+    for (int* n : {&c.day, &c.love, &c.hate, &c.clues, &c.exams, &c.exams_held, &c.deals, &c.paff, &c.save_points}) {
       *n = in.integer();
     }
     c.pl = in.number() != 0;

@@ -51,7 +51,7 @@ void SimDiagnostics::focus_line(const Game& game, const PersonPtr& focus, const 
   }
   std::vector<std::string> arranged;
   for (const auto& [id, n] : tally) arranged.push_back(id + "×" + std::to_string(n));
-  out_ << "[专攻] 第" << game.day << "天 专攻=" << (focus ? focus->id : "(无)")
+  out_ << FOCUS_TRACE_MARK << " 第" << game.day << "天 专攻=" << (focus ? focus->id : "(无)")
        << " 双向=" << (to_focus + from_focus) << "(" << to_focus << "/" << from_focus << ")"
        << " 玩家恋人=" << yes_no(game.behavior_flags.contains("player_lover"))
        << " pv事件=" << or_dash(join_texts(pv, ",")) << " 可生成=" << spawnable

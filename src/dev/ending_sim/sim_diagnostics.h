@@ -8,6 +8,9 @@
 
 namespace cupid::sim {
 
+// What every line of the focus trace starts with.
+inline constexpr const char* FOCUS_TRACE_MARK = "[专攻]";
+
 // Program-wide number of days the expiry diagnosis may describe; it is long, so only the first.
 inline constexpr int EXPIRY_DIAGNOSIS_BUDGET = 2;
 

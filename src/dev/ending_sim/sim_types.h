@@ -27,6 +27,7 @@ struct RunRecord {
   int hate = 0;
   int clues = 0;
   int exams = 0;       // exams passed
+  int exams_held = 0;  // exams judged, passed or not
   bool pl = false;       // the player_lover flag is set
   bool refused = false;  // the refused_harmful_deal flag is set
   int deals = 0;         // deal popups met

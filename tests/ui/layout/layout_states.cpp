@@ -204,6 +204,16 @@ void opening_skit(LayoutRig& rig) {
   rig.settle(4);
 }
 
+// The opening of a later run, its first skip asking before it goes.
+void skip_question(LayoutRig& rig) {
+  rig.game.mark_skit_seen(SkitOverlay::OPENING_SKIT_ID);
+  opening_skit(rig);
+  for (OverlayBase* o : rig.open_overlays()) {
+    if (auto* skit = dynamic_cast<SkitOverlay*>(o)) skit->request_skip();
+  }
+  rig.settle();
+}
+
 void setup(LayoutRig& rig) {
   rig.game.mark_gameinfo_seen();
   rig.shell.start(nullptr, ScreenShell::SETUP);
@@ -383,6 +393,7 @@ const std::vector<LayoutState>& layout_states() {
       {"title", title, "StartScreen"},
       {"about", about, "GameInfoOverlay"},
       {"opening_skit", opening_skit, "SkitOverlay"},
+      {"skip_question", skip_question, "SkitOverlay"},
       {"setup", setup, "SetupScreen"},
       {"first_morning", first_morning, "IntroTeamOverlay"},
       {"exam_announce", exam_announce, "ExamOverlay"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event_instance.h"
+#include "engine/key_event.h"
 #include "engine/screen_shell.h"
 #include "platform/text_format.h"
 #include "ui/game_screen.h"
@@ -374,6 +375,15 @@ void ending(LayoutRig& rig, const std::string& id) {
   rig.settle(4);
 }
 
+// The foot of a page longer than the window, reached as the keyboard does: 重新开始 chosen.
+void ending_page_foot(LayoutRig& rig) {
+  ending(rig, "cupid_ending");
+  KeyEvent tab;
+  tab.key = Key::tab;
+  rig.app.tree().dispatch_key(tab);
+  rig.settle();
+}
+
 }  // namespace
 
 void crowd_the_town(Game& g) {
@@ -419,6 +429,7 @@ const std::vector<LayoutState>& layout_states() {
     for (const char* id : EndingCollectionOverlay::ENDING_ORDER) {
       all.push_back({std::string("ending_") + id, [id](LayoutRig& rig) { ending(rig, id); }, "EndingScreen"});
     }
+    all.push_back({"ending_page_foot", ending_page_foot, "EndingScreen"});
     return all;
   }();
   return with_endings;

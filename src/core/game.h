@@ -354,11 +354,12 @@ class Game {
   bool storage_failing() const { return !_failing_writes.empty(); }
   // Records the outcome of one write of path (error: the errno of a failure).
   void _note_storage(bool ok, const std::string& path, int error);
-  // Writes what the files lack: the collection and the meta settings file after a failed
-  // write, the collection after a change kept for the next save moment.
+  // Writes again what failed before: the collection and the meta settings file.
   void _retry_unsaved();
   std::set<std::string> _failing_writes;  // paths whose last write failed
   std::string _storage_notice;
+  // The collection holds what its file lacks: a write failed, or a change waits for the next
+  // save moment.
   bool _progress_unsaved = false;
   bool _meta_unsaved = false;
 

@@ -110,7 +110,7 @@ void EndingScreen::on_ready() {
   set_full_rect();
   auto* restart_btn = find<Button>("RestartBtn");
   if (restart_btn != nullptr) links_.push_back(restart_btn->pressed.connect([this] { restart(); }));
-  // No button is chosen at first: Enter reads on until the player picks 重新开始.
+  // No button is chosen at first: Enter reads on until the player picks 再当一次丘比特.
   keys_.set({restart_btn}, -1);
   more_cue_.bind(find<ScrollContainer>("Page"), find<Button>("MoreCue"));
 }

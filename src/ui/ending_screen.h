@@ -1,7 +1,7 @@
 #pragma once
 // The screen that closes a run: the ending's title and texts, the run's figures, what the
 // player did, a verdict on each townsperson, faint hearts, and a way back to the start.
-// The page scrolls, with a cue while more lies below; only 重新开始 itself leaves.
+// The page scrolls, with a cue while more lies below; only 再当一次丘比特 itself leaves.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ class EndingScreen : public Screen {
  protected:
   void on_ready() override;
   // The arrow and page keys scroll the page, and so do Enter and Space, so that a confirm
-  // left over from the skit never leaves unread. Tab chooses 重新开始 (bringing it into
+  // left over from the skit never leaves unread. Tab chooses 再当一次丘比特 (bringing it into
   // view); Enter or Space then press it.
   void on_key(KeyEvent& event) override;
 

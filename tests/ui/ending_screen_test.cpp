@@ -277,7 +277,7 @@ TEST_F(EndingScreenTest, EnterReadsOnAndOnlyTheChosenButtonLeaves) {
   ASSERT_EQ(shell.current_screen(), s);
   EXPECT_NEAR(page->scroll().y, page->max_scroll().y, 1);
 
-  // Tab chooses 重新开始 and brings it into view; Enter then presses it.
+  // Tab chooses 再当一次丘比特 and brings it into view; Enter then presses it.
   page->set_scroll_vertical(0);
   tree.dispatch_key(key(Key::tab));
   tree.step(0.016);

@@ -375,7 +375,7 @@ void ending(LayoutRig& rig, const std::string& id) {
   rig.settle(4);
 }
 
-// The foot of a page longer than the window, reached as the keyboard does: 重新开始 chosen.
+// The foot of a page longer than the window, reached as the keyboard does: 再当一次丘比特 chosen.
 void ending_page_foot(LayoutRig& rig) {
   ending(rig, "cupid_ending");
   KeyEvent tab;

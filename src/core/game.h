@@ -102,6 +102,10 @@ class Game {
   bool true_ending_unlocked = false;
   std::vector<std::string> unlocked_endings;
   std::string pending_new_ending;
+  // Skits played to their end or skipped, by skit id, and whether the player has once
+  // confirmed skipping one; kept with the collection.
+  std::vector<std::string> seen_skits;
+  bool skip_confirmed = false;
 
   // --- New run and roster.
   // Starts a run for a player of the given gender and look index.
@@ -306,6 +310,13 @@ class Game {
   std::vector<CitizenVerdict> _citizen_verdicts(const std::string& id) const;
   std::string _citizen_state(const PersonPtr& p) const;
   bool _behavior_cond_met(const std::string& name) const;
+  // A skit the player has seen in an earlier run: marked seen, or an ending's skit once that
+  // ending was in the collection before this run reached it.
+  bool has_seen_skit(const std::string& id) const;
+  // Kept in memory at once and written with the collection at its next save moment, so a
+  // skit never costs a write of its own.
+  void mark_skit_seen(const std::string& id);
+  void mark_skip_confirmed();
   void _load_progress();
   // Writes the collection; a failure is noticed and the write retried at the next save.
   void _save_progress();
@@ -355,6 +366,8 @@ class Game {
   void _retry_unsaved();
   std::set<std::string> _failing_writes;  // paths whose last write failed
   std::string _storage_notice;
+  // The collection holds what its file lacks: a write failed, or a change waits for the next
+  // save moment.
   bool _progress_unsaved = false;
   bool _meta_unsaved = false;
 

@@ -25,23 +25,29 @@ namespace cupid {
 
 void EndingScreen::on_key(KeyEvent& event) {
   if (event.alt || event.ctrl) return;
-  if (event.is_confirm()) {
+  if (event.key == Key::tab) {
     event.accept();
-    if (auto* b = find_node("RestartBtn") ? find<Button>("RestartBtn") : nullptr; b && !event.repeat) b->press();
+    keys_.handle(event);
+    if (keys_.chosen() != nullptr) more_cue_.to_end();  // the button is at the page's foot
     return;
   }
-  auto* page = find_node("Page") ? find<ScrollContainer>("Page") : nullptr;
-  if (page == nullptr) return;
-  const double row = page->wheel_step().y;
-  const double view = page->size().y * 0.8;
-  double by = 0;
-  if (event.key == Key::down) by = row;
-  if (event.key == Key::up) by = -row;
-  if (event.key == Key::page_down) by = view;
-  if (event.key == Key::page_up) by = -view;
-  if (by == 0) return;
+  if (event.is_confirm() && keys_.chosen() != nullptr) {
+    event.accept();
+    keys_.handle(event);
+    return;
+  }
+  if (event.is_confirm() || event.key == Key::page_down) {
+    more_cue_.step_pages(1);
+  } else if (event.key == Key::page_up) {
+    more_cue_.step_pages(-1);
+  } else if (event.key == Key::down) {
+    more_cue_.step_rows(1);
+  } else if (event.key == Key::up) {
+    more_cue_.step_rows(-1);
+  } else {
+    return;
+  }
   event.accept();
-  page->set_scroll_vertical(page->scroll().y + by);
 }
 
 namespace {
@@ -102,9 +108,11 @@ EndingScreen* EndingScreen::show(ScreenShell& shell, const Game& game, const std
 
 void EndingScreen::on_ready() {
   set_full_rect();
-  if (auto* restart_btn = find<Button>("RestartBtn")) {
-    links_.push_back(restart_btn->pressed.connect([this] { restart(); }));
-  }
+  auto* restart_btn = find<Button>("RestartBtn");
+  if (restart_btn != nullptr) links_.push_back(restart_btn->pressed.connect([this] { restart(); }));
+  // No button is chosen at first: Enter reads on until the player picks 再当一次丘比特.
+  keys_.set({restart_btn}, -1);
+  more_cue_.bind(find<ScrollContainer>("Page"), find<Button>("MoreCue"));
 }
 
 void EndingScreen::set_game(const Game* game) {

@@ -1,13 +1,16 @@
 #pragma once
 // The screen that closes a run: the ending's title and texts, the run's figures, what the
 // player did, a verdict on each townsperson, faint hearts, and a way back to the start.
+// The page scrolls, with a cue while more lies below; only 再当一次丘比特 itself leaves.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/daily_report.h"
+#include "engine/key_choices.h"
 #include "engine/screen.h"
 #include "platform/signal.h"
+#include "ui/scroll_more_cue.h"
 
 namespace cupid {
 
@@ -42,7 +45,9 @@ class EndingScreen : public Screen {
 
  protected:
   void on_ready() override;
-  // Enter or Space presses 重新开始; the arrow and page keys scroll the page.
+  // The arrow and page keys scroll the page, and so do Enter and Space, so that a confirm
+  // left over from the skit never leaves unread. Tab chooses 再当一次丘比特 (bringing it into
+  // view); Enter or Space then press it.
   void on_key(KeyEvent& event) override;
 
  private:
@@ -69,6 +74,8 @@ class EndingScreen : public Screen {
   // Counts the entrances asked for: only the latest starts.
   int entrance_round_ = 0;
   std::vector<Connection> links_;
+  ScrollMoreCue more_cue_;
+  KeyChoices keys_;
 };
 
 }  // namespace cupid

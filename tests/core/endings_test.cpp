@@ -109,17 +109,49 @@ TEST_F(Endings, CollectionRecordsOnceAndUnlocksOnlyAfterCupidOrDemon) {
 
 TEST_F(Endings, BrokenProgressFilesGiveEmptyProgress) {
   make();
-  const char* files[] = {"{\"true_ending_unlocked\": tr", "[\"cupid_ending\"]", "",
+  const char* files[] = {R"({"seen_skits": "opening", "skip_confirmed": "yes"})",
+                         "{\"true_ending_unlocked\": tr", "[\"cupid_ending\"]", "",
                          R"({"true_ending_unlocked": "yes", "unlocked_endings": "cupid_ending"})",
                          R"({"unlocked_endings": [3, "", "cupid_ending", "cupid_ending", null]})"};
   for (const char* text : files) {
     fx.user_data.write("cupid_progress.json", text);
     Game fresh(*fx.config, fx.user_data.path(), fx.package.path());
     EXPECT_FALSE(fresh.true_ending_unlocked) << text;
+    EXPECT_FALSE(fresh.skip_confirmed) << text;
+    EXPECT_FALSE(fresh.has_seen_skit("opening")) << text;
     for (const auto& id : fresh.unlocked_endings) EXPECT_TRUE(id == "3" || id == "cupid_ending") << id;
   }
   Game last(*fx.config, fx.user_data.path(), fx.package.path());
   EXPECT_EQ(last.unlocked_endings, (std::vector<std::string>{"3", "cupid_ending"}));
+}
+
+TEST_F(Endings, SkitMarksWaitForTheNextSaveMomentAndOutliveTheProgram) {
+  make();
+  g->mark_skit_seen("opening");
+  g->mark_skip_confirmed();
+  EXPECT_FALSE(file_exists(g->progress_path()));  // no write of their own
+  ASSERT_TRUE(g->save_game());
+  Game again(*fx.config, fx.user_data.path(), fx.package.path());
+  EXPECT_TRUE(again.has_seen_skit("opening"));
+  EXPECT_TRUE(again.skip_confirmed);
+  EXPECT_FALSE(again.has_seen_skit("fail_ending"));
+}
+
+TEST_F(Endings, AnEndingsSkitCountsAsSeenOnceTheEndingWasCollectedBefore) {
+  make();
+  g->record_ending("cupid_ending");
+  EXPECT_FALSE(g->has_seen_skit("cupid_ending"));  // this run's new ending: its skit plays now
+  g->pending_new_ending = "";                      // the title has shown it in the collection
+  EXPECT_TRUE(g->has_seen_skit("cupid_ending"));
+  EXPECT_FALSE(g->has_seen_skit("demon_ending"));
+
+  // A collection written before skits were marked still counts its endings as seen.
+  fx.user_data.write("cupid_progress.json", R"({"true_ending_unlocked": true, "unlocked_endings": ["fail_ending"]})");
+  Game old(*fx.config, fx.user_data.path(), fx.package.path());
+  EXPECT_TRUE(old.true_ending_unlocked);
+  EXPECT_TRUE(old.has_seen_skit("fail_ending"));
+  EXPECT_FALSE(old.has_seen_skit("opening"));
+  EXPECT_FALSE(old.skip_confirmed);
 }
 
 TEST_F(Endings, PayloadLinesAndVerdicts) {

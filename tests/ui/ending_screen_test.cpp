@@ -1,13 +1,16 @@
-// The ending screen: what it shows from the run's payload, its fallbacks, the hearts, and the
-// way back to the start screen through a column that lets presses pass.
+// The ending screen: what it shows from the run's payload, its fallbacks, the hearts, the cue
+// of a page longer than the window, and the way back to the start screen, which only its own
+// button takes, through a column that lets presses pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "core/game.h"
 #include "engine/button.h"
 #include "engine/color.h"
+#include "engine/key_event.h"
 #include "engine/label.h"
 #include "engine/resources.h"
 #include "engine/scene_tree.h"
@@ -19,6 +22,7 @@
 #include "support/town.h"
 #include "ui/ending_screen.h"
 #include "ui/portrait_rect.h"
+#include "ui/scroll_more_cue.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -224,6 +228,62 @@ TEST_F(EndingScreenTest, RestartReachesTheStartScreenThroughTheColumn) {
   ASSERT_LT(centre.y, 750);
   tree.dispatch(press_at(centre));
   tree.dispatch(release_at(centre));
+  tree.step(0.016);
+  ASSERT_NE(shell.current_screen(), nullptr);
+  EXPECT_EQ(shell.current_screen()->name(), "StartScreen");
+}
+
+
+KeyEvent key(Key k) {
+  KeyEvent e;
+  e.key = k;
+  return e;
+}
+
+TEST_F(EndingScreenTest, TheCueShowsWhileMoreLiesBelowAndTurnsThePageDown) {
+  EndingScreen* s = show("cupid_ending");
+  tree.step(1.0);
+  auto* page = s->find<ScrollContainer>("Page");
+  auto* cue = s->find<Button>("MoreCue");
+  ASSERT_GT(page->max_scroll().y, 0);  // the verdicts run past the bottom of the window
+  EXPECT_TRUE(cue->is_visible_in_tree());
+  const Rect r = cue->canvas_rect();
+  const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  tree.dispatch(press_at(centre));
+  tree.dispatch(release_at(centre));
+  tree.step(0.016);
+  EXPECT_NEAR(page->scroll().y, std::min(page->max_scroll().y, page->size().y * ScrollMoreCue::PAGE_SHARE), 1);
+  // At the foot the cue goes; scrolled back, it returns.
+  page->set_scroll_vertical(page->max_scroll().y);
+  tree.step(0.016);
+  EXPECT_FALSE(cue->is_visible_in_tree());
+  page->set_scroll_vertical(0);
+  tree.step(0.016);
+  EXPECT_TRUE(cue->is_visible_in_tree());
+}
+
+TEST_F(EndingScreenTest, EnterReadsOnAndOnlyTheChosenButtonLeaves) {
+  EndingScreen* s = show("cupid_ending");
+  tree.step(1.0);
+  auto* page = s->find<ScrollContainer>("Page");
+  // Confirms left over from the skit scroll the page down and never leave it.
+  tree.dispatch_key(key(Key::enter));
+  tree.step(0.016);
+  EXPECT_GT(page->scroll().y, 0);
+  for (int i = 0; i < 20; ++i) {
+    tree.dispatch_key(key(i % 2 ? Key::space : Key::enter));
+    tree.step(0.016);
+  }
+  ASSERT_EQ(shell.current_screen(), s);
+  EXPECT_NEAR(page->scroll().y, page->max_scroll().y, 1);
+
+  // Tab chooses 再当一次丘比特 and brings it into view; Enter then presses it.
+  page->set_scroll_vertical(0);
+  tree.dispatch_key(key(Key::tab));
+  tree.step(0.016);
+  EXPECT_NEAR(page->scroll().y, page->max_scroll().y, 1);
+  EXPECT_LT(s->find("RestartBtn")->canvas_rect().bottom(), 750);
+  tree.dispatch_key(key(Key::enter));
   tree.step(0.016);
   ASSERT_NE(shell.current_screen(), nullptr);
   EXPECT_EQ(shell.current_screen()->name(), "StartScreen");

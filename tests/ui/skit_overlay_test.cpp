@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "audio/bgm.h"
 #include "audio/fake_mixer.h"
 #include "audio/sfx.h"
+#include "engine/button.h"
+#include "engine/key_event.h"
 #include "engine/label.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
@@ -120,6 +123,20 @@ struct Skit : ::testing::Test {
     tree.dispatch(press_at(CENTRE));
     tree.dispatch(release_at(CENTRE));
   }
+  void key(Key k) {
+    KeyEvent e;
+    e.key = k;
+    tree.dispatch_key(e);
+  }
+  // A real press and release on one of the skit's widgets, as laid out in the next frame.
+  void tap_on(const std::string& name) {
+    frame();
+    const Rect r = skit->find(name)->canvas_rect();
+    const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    tree.dispatch(press_at(at));
+    tree.dispatch(release_at(at));
+  }
+  bool skip_shown() { return skit->find("SkipBtn")->is_visible_in_tree(); }
   const std::vector<std::unique_ptr<Widget>>& rows() { return skit->find("Lines")->children(); }
   Label* row_text(int i) { return rows()[i]->find<Label>("Text"); }
   // Taps past the title card and waits until the first line is typing.
@@ -421,6 +438,120 @@ TEST_F(Skit, SkitsWithoutLinesStillFadeOutAndClose) {
     EXPECT_EQ(intro, 1);
     EXPECT_EQ(screen.child_count(), 0);
   }
+}
+
+
+TEST_F(Skit, SkipShowsOnlyForSkitsSeenInAnEarlierRun) {
+  struct Case {
+    const char* what;
+    bool opening;
+    std::function<void(Game&)> history;
+    bool skippable;
+  };
+  const std::vector<Case> cases{
+      {"first opening", true, [](Game&) {}, false},
+      {"opening seen before", true, [](Game& g) { g.mark_skit_seen("opening"); }, true},
+      {"ending reached for the first time", false, [](Game& g) { g.record_ending("crash_ending"); }, false},
+      {"ending collected in an earlier run", false, [](Game& g) { g.unlocked_endings = {"crash_ending"}; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game& g = make_game();
+    g.seen_skits.clear();
+    g.unlocked_endings.clear();
+    g.pending_new_ending.clear();
+    g.skip_confirmed = true;
+    c.history(g);
+    if (skit != nullptr) skit->dismiss();
+    closed = 0;
+    c.opening ? show_opening() : show_ending("crash_ending");
+    frame();
+    EXPECT_EQ(skip_shown(), c.skippable);
+    EXPECT_EQ(skit->skippable(), c.skippable);
+    key(Key::escape);
+    frame();
+    // Unseen, Esc does nothing and the skit plays on; seen, it fades out at once.
+    EXPECT_EQ(skit->phase() == SkitOverlay::Phase::fading, c.skippable);
+    run(1.1);
+    EXPECT_EQ(closed, c.skippable ? 1 : 0);
+  }
+}
+
+TEST_F(Skit, TheFirstSkipAsksOnceThenLaterSkipsGoAtOnce) {
+  Game& g = make_game();
+  g.mark_skit_seen("opening");
+  show_opening();
+  run(1.2);
+  ASSERT_TRUE(skit->is_typing());
+  const size_t next = skit->next_line_index();
+
+  // The press on 跳过 is not a tap on the skit: it asks and plays nothing further.
+  tap_on("SkipBtn");
+  EXPECT_TRUE(skit->asking_to_skip());
+  EXPECT_FALSE(skip_shown());
+  // A tap beside the question keeps watching, and only that.
+  tap();
+  EXPECT_FALSE(skit->asking_to_skip());
+  EXPECT_TRUE(skip_shown());
+  EXPECT_EQ(skit->next_line_index(), next);
+  EXPECT_TRUE(skit->is_typing());
+  // 继续看 and Esc both keep watching.
+  tap_on("SkipBtn");
+  tap_on("SkipNoBtn");
+  EXPECT_FALSE(skit->asking_to_skip());
+  key(Key::escape);
+  ASSERT_TRUE(skit->asking_to_skip());
+  key(Key::escape);
+  EXPECT_FALSE(skit->asking_to_skip());
+  EXPECT_FALSE(g.skip_confirmed);
+  EXPECT_NE(skit->phase(), SkitOverlay::Phase::fading);
+
+  // Enter answers 跳过: the skit fades out as at its end, and the answer is kept.
+  key(Key::escape);
+  key(Key::enter);
+  EXPECT_EQ(skit->phase(), SkitOverlay::Phase::fading);
+  EXPECT_FALSE(skit->asking_to_skip());
+  EXPECT_FALSE(skip_shown());
+  EXPECT_TRUE(g.skip_confirmed);
+  run(1.1);
+  EXPECT_EQ(about, 1);
+  EXPECT_EQ(closed, 1);
+
+  // Asked once, never again.
+  show_opening();
+  run(0.2);
+  tap_on("SkipBtn");
+  EXPECT_FALSE(skit->asking_to_skip());
+  EXPECT_EQ(skit->phase(), SkitOverlay::Phase::fading);
+}
+
+TEST_F(Skit, SkippingWhileTheNextRowIsMeasuredStartsNoTyping) {
+  Game& g = make_game();
+  g.unlocked_endings = {"crash_ending"};
+  g.skip_confirmed = true;
+  show_ending("crash_ending");
+  tap();
+  run_until([&] { return skit->is_pacing() && !rows().empty(); });
+  key(Key::escape);
+  run(1.1);
+  EXPECT_FALSE(skit->is_typing());
+  EXPECT_EQ(intro, 1);
+  EXPECT_EQ(about, 1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Skit, ASkitPlayedToItsEndIsSeenForTheRunsToCome) {
+  Game& g = make_game();
+  show_opening();
+  EXPECT_FALSE(skit->skippable());
+  run_until([&] {
+    if (skit->phase() != SkitOverlay::Phase::fading) tap();
+    return skit->phase() == SkitOverlay::Phase::fading;
+  });
+  EXPECT_TRUE(g.has_seen_skit("opening"));
+  run(1.1);
+  show_opening();
+  EXPECT_TRUE(skit->skippable());
 }
 
 }  // namespace

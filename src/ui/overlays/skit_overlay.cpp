@@ -7,6 +7,7 @@
 #include "audio/bgm.h"
 #include "audio/sfx.h"
 #include "core/game.h"
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/panel.h"
 #include "engine/scene_tree.h"
@@ -26,7 +27,7 @@ double text_height(const Label& label) {
 }
 }  // namespace
 
-std::unique_ptr<SkitOverlay> SkitOverlay::build(const Game& game, std::string mode, std::string id) {
+std::unique_ptr<SkitOverlay> SkitOverlay::build(Game& game, std::string mode, std::string id) {
   std::unique_ptr<SkitOverlay> overlay = load_layout<SkitOverlay>(LAYOUT);
   if (!overlay) overlay = std::make_unique<SkitOverlay>();  // still plays through and closes
   overlay->game_ = &game;
@@ -35,13 +36,13 @@ std::unique_ptr<SkitOverlay> SkitOverlay::build(const Game& game, std::string mo
   return overlay;
 }
 
-std::unique_ptr<SkitOverlay> SkitOverlay::create(const Game& game, const std::string& ending_id, Bgm* bgm) {
+std::unique_ptr<SkitOverlay> SkitOverlay::create(Game& game, const std::string& ending_id, Bgm* bgm) {
   std::unique_ptr<SkitOverlay> overlay = build(game, MODE_ENDING, ending_id);
   overlay->bgm_ = bgm;
   return overlay;
 }
 
-std::unique_ptr<SkitOverlay> SkitOverlay::create_opening(const Game& game) {
+std::unique_ptr<SkitOverlay> SkitOverlay::create_opening(Game& game) {
   return build(game, MODE_OPENING, OPENING_SKIT_ID);
 }
 
@@ -61,6 +62,7 @@ void SkitOverlay::on_ready() {
     lines_ = SkitScript::lines(opening ? config.guide : config.skits, skit_id_, *game_);
   }
   if (Widget* city = find("CityBg")) city->set_visible(opening);
+  bind_skip();
   set_processing(true);
   if (opening) {
     if (title_layer_ != nullptr) title_layer_->hide();
@@ -138,8 +140,58 @@ void SkitOverlay::show_dialogue() {
   next_line();
 }
 
+void SkitOverlay::bind_skip() {
+  skippable_ = game_ != nullptr && game_->has_seen_skit(skit_id_);
+  skip_button_ = find_node("SkipBtn") ? find<Button>("SkipBtn") : nullptr;
+  skip_confirm_ = find_node("SkipConfirm");
+  auto* yes = find_node("SkipYesBtn") ? find<Button>("SkipYesBtn") : nullptr;
+  auto* no = find_node("SkipNoBtn") ? find<Button>("SkipNoBtn") : nullptr;
+  if (skip_button_ != nullptr) {
+    skip_button_->set_visible(skippable_);
+    links_.push_back(skip_button_->pressed.connect([this] { request_skip(); }));
+  }
+  if (skip_confirm_ != nullptr) skip_confirm_->hide();
+  if (yes != nullptr) links_.push_back(yes->pressed.connect([this] { skip(); }));
+  if (no != nullptr) links_.push_back(no->pressed.connect([this] { ask_to_skip(false); }));
+  confirm_keys_.set({yes, no}, 0);
+}
+
+bool SkitOverlay::asking_to_skip() const { return skip_confirm_ != nullptr && skip_confirm_->visible(); }
+
+void SkitOverlay::request_skip() {
+  if (!skippable_ || phase_ == Phase::fading) return;
+  // Without its question in the layout the skit skips rather than strand the player.
+  if (game_->skip_confirmed || skip_confirm_ == nullptr) {
+    skip();
+  } else {
+    ask_to_skip(true);
+  }
+}
+
+void SkitOverlay::ask_to_skip(bool ask) {
+  if (skip_confirm_ != nullptr) skip_confirm_->set_visible(ask);
+  if (skip_button_ != nullptr) skip_button_->set_visible(!ask && skippable_ && phase_ != Phase::fading);
+  if (!ask) confirm_keys_.clear();
+  set_processing(true);  // the tap cue waits while the question is up
+}
+
+void SkitOverlay::skip() {
+  if (!skippable_ || phase_ == Phase::fading) return;
+  // Answered once, never asked again.
+  if (asking_to_skip()) game_->mark_skip_confirmed();
+  const auto alive = lifetime();
+  send_intro_done();
+  if (alive.expired()) return;
+  finish();
+}
+
 void SkitOverlay::tap() {
   set_processing(true);
+  // A tap beside the question means: keep watching.
+  if (asking_to_skip()) {
+    ask_to_skip(false);
+    return;
+  }
   if (phase_ == Phase::title) {
     start_lines();
     return;
@@ -160,6 +212,15 @@ void SkitOverlay::on_pointer(PointerEvent& event) {
 
 void SkitOverlay::on_key(KeyEvent& event) {
   event.accept();
+  if (asking_to_skip()) {
+    if (event.key == Key::escape) {
+      if (!event.repeat) ask_to_skip(false);
+    } else {
+      confirm_keys_.handle(event);
+    }
+    return;
+  }
+  if (event.key == Key::escape && !event.repeat) request_skip();
   if (event.is_confirm() && !event.repeat) tap();
 }
 
@@ -174,6 +235,7 @@ void SkitOverlay::set_type_speed(double characters_per_second) {
 double SkitOverlay::type_speed() { return g_type_speed; }
 
 void SkitOverlay::next_line() {
+  if (phase_ == Phase::fading) return;  // skipped while the title card faded out
   Widget* column = column_;
   if (next_ >= lines_.size() || column == nullptr || tree() == nullptr) {
     finish();
@@ -192,6 +254,7 @@ void SkitOverlay::next_line() {
   label->set_custom_minimum_size({width, 0});
   const std::weak_ptr<void> alive = label->lifetime();
   measure_text(alive, label, width, MEASURE_FRAMES, [this, alive, label, row_widget, width](double height) {
+    if (phase_ == Phase::fading) return;  // skipped meanwhile: the row stays unseen
     if (alive.expired()) {
       pacing_ = false;
       set_processing(true);  // waits for a tap: the cue shows
@@ -282,6 +345,10 @@ void SkitOverlay::finish() {
   if (phase_ == Phase::fading) return;
   phase_ = Phase::fading;
   typing_ = nullptr;
+  pacing_ = false;
+  ask_to_skip(false);
+  // Played through or skipped, it counts as seen for the runs to come.
+  if (game_ != nullptr) game_->mark_skit_seen(skit_id_);
   const auto alive = lifetime();
   about_to_close.emit();
   if (alive.expired()) return;
@@ -298,8 +365,8 @@ void SkitOverlay::send_intro_done() {
 bool SkitOverlay::update_cue(double dt) {
   Widget* cue = cue_;
   if (cue == nullptr) return true;
-  const bool waiting = phase_ == Phase::dialogue && !pacing_ && !is_typing() && dialogue_layer_ != nullptr &&
-                       dialogue_layer_->visible();
+  const bool waiting = phase_ == Phase::dialogue && !pacing_ && !is_typing() && !asking_to_skip() &&
+                       dialogue_layer_ != nullptr && dialogue_layer_->visible();
   if (!waiting) {
     cue_clock_ = 0;
     cue->set_visible(false);

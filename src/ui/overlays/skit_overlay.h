@@ -2,12 +2,14 @@
 // A short dialogue scene played as typed lines over the screen. The opening mode fades in over
 // the city with three heartbeats; the ending mode switches to the ending's music and shows a
 // title card first. Each tap completes the typing line or plays the next; earlier lines stay
-// above, dimmed. When the lines run out one more tap fades the skit out and closes it.
+// above, dimmed. When the lines run out one more tap fades the skit out and closes it. A skit
+// the player saw in an earlier run can be skipped (跳过 or Esc); the very first skip asks.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/key_choices.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/skit_row.h"
 #include "ui/overlays/skit_script.h"
@@ -15,6 +17,7 @@
 namespace cupid {
 
 class Bgm;
+class Button;
 class Game;
 class Label;
 class ScrollContainer;
@@ -58,10 +61,11 @@ class SkitOverlay : public OverlayBase {
   enum class Phase { title, dialogue, fading };
 
   // The skit of an ending, with its title card; `bgm` (may be null) switches to its track.
-  // The game outlives the overlay: conditions and the day are read when it is shown.
-  static std::unique_ptr<SkitOverlay> create(const Game& game, const std::string& ending_id, Bgm* bgm = nullptr);
+  // The game outlives the overlay: conditions, the day and whether the skit was seen are read
+  // when it is shown; the skit is marked seen when it closes.
+  static std::unique_ptr<SkitOverlay> create(Game& game, const std::string& ending_id, Bgm* bgm = nullptr);
   // The opening scene.
-  static std::unique_ptr<SkitOverlay> create_opening(const Game& game);
+  static std::unique_ptr<SkitOverlay> create_opening(Game& game);
 
   // Sent once: in the opening when its fade-in is done or the lines start, whichever is first;
   // in an ending when the lines start. The start screen hides itself then.
@@ -72,6 +76,14 @@ class SkitOverlay : public OverlayBase {
 
   // A tap: skips the title wait, completes the typing line, or plays the next line.
   void tap();
+  // 跳过 or Esc: a skit seen before fades out at once, or first asks whether to, the first
+  // time the player ever skips. A skit not seen before plays on.
+  void request_skip();
+
+  // Seen in an earlier run, so 跳过 shows.
+  bool skippable() const { return skippable_; }
+  // The one-line question before the first skip is up.
+  bool asking_to_skip() const;
 
   const std::string& mode() const { return mode_; }
   const std::string& skit_id() const { return skit_id_; }
@@ -86,12 +98,16 @@ class SkitOverlay : public OverlayBase {
  protected:
   void on_ready() override;
   void on_pointer(PointerEvent& event) override;
-  // Enter and Space tap; Esc does nothing (a skit plays to its end).
+  // Enter and Space tap; Esc skips a skit seen before. While the question is up, Enter and
+  // Space answer it and Esc keeps watching.
   void on_key(KeyEvent& event) override;
   void process(double dt) override;
 
  private:
-  static std::unique_ptr<SkitOverlay> build(const Game& game, std::string mode, std::string id);
+  static std::unique_ptr<SkitOverlay> build(Game& game, std::string mode, std::string id);
+  void bind_skip();
+  void ask_to_skip(bool ask);
+  void skip();
 
   void start_opening();
   void start_title_card();
@@ -110,13 +126,18 @@ class SkitOverlay : public OverlayBase {
   // Shows, breathes or hides the tap cue; true once it has nothing more to animate.
   bool update_cue(double dt);
 
-  const Game* game_ = nullptr;
+  Game* game_ = nullptr;
   // The layout's parts, found once when shown (children of this overlay, so they live as long).
   Widget* title_layer_ = nullptr;
   Widget* dialogue_layer_ = nullptr;
   ScrollContainer* scroll_ = nullptr;
   Widget* column_ = nullptr;
   Widget* cue_ = nullptr;
+  Button* skip_button_ = nullptr;
+  Widget* skip_confirm_ = nullptr;
+  KeyChoices confirm_keys_;
+  std::vector<Connection> links_;
+  bool skippable_ = false;
   Bgm* bgm_ = nullptr;
   std::string mode_;
   std::string skit_id_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event_instance.h"
+#include "engine/key_event.h"
 #include "engine/screen_shell.h"
 #include "platform/text_format.h"
 #include "support/town.h"
@@ -205,6 +206,16 @@ void opening_skit(LayoutRig& rig) {
   rig.settle(4);
 }
 
+// The opening of a later run, its first skip asking before it goes.
+void skip_question(LayoutRig& rig) {
+  rig.game.mark_skit_seen(SkitOverlay::OPENING_SKIT_ID);
+  opening_skit(rig);
+  for (OverlayBase* o : rig.open_overlays()) {
+    if (auto* skit = dynamic_cast<SkitOverlay*>(o)) skit->request_skip();
+  }
+  rig.settle();
+}
+
 void setup(LayoutRig& rig) {
   rig.game.mark_gameinfo_seen();
   rig.shell.start(nullptr, ScreenShell::SETUP);
@@ -403,6 +414,15 @@ void ending(LayoutRig& rig, const std::string& id) {
   rig.settle(4);
 }
 
+// The foot of a page longer than the window, reached as the keyboard does: 再当一次丘比特 chosen.
+void ending_page_foot(LayoutRig& rig) {
+  ending(rig, "cupid_ending");
+  KeyEvent tab;
+  tab.key = Key::tab;
+  rig.app.tree().dispatch_key(tab);
+  rig.settle();
+}
+
 }  // namespace
 
 void crowd_the_town(Game& g) {
@@ -422,6 +442,7 @@ const std::vector<LayoutState>& layout_states() {
       {"title", title, "StartScreen"},
       {"about", about, "GameInfoOverlay"},
       {"opening_skit", opening_skit, "SkitOverlay"},
+      {"skip_question", skip_question, "SkitOverlay"},
       {"setup", setup, "SetupScreen"},
       {"first_morning", first_morning, "IntroTeamOverlay"},
       {"exam_announce", exam_announce, "ExamOverlay"},
@@ -452,6 +473,7 @@ const std::vector<LayoutState>& layout_states() {
     for (const char* id : EndingCollectionOverlay::ENDING_ORDER) {
       all.push_back({std::string("ending_") + id, [id](LayoutRig& rig) { ending(rig, id); }, "EndingScreen"});
     }
+    all.push_back({"ending_page_foot", ending_page_foot, "EndingScreen"});
     return all;
   }();
   return with_endings;

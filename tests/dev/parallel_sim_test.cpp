@@ -21,7 +21,7 @@ using cupid::testing::TempDir;
 
 struct Played {
   int status = 0;
-  std::string report, err, table, picture, collection;
+  std::string report, err, table, event_table, picture, collection;
 };
 
 Played play(const std::string& content, const std::string& jobs, std::vector<std::string> args) {
@@ -36,6 +36,7 @@ Played play(const std::string& content, const std::string& jobs, std::vector<std
   p.report = out.str();
   p.err = err.str();
   p.table = read_file(outputs.file("runs.csv")).value_or("");
+  p.event_table = read_file(outputs.file("runs_events.csv")).value_or("");
   p.picture = read_file(outputs.file("runs.png")).value_or("");
   p.collection = read_file(data.file("cupid_progress.json")).value_or("");
   return p;
@@ -46,16 +47,21 @@ void expect_same(const Played& one, const Played& many) {
   ASSERT_EQ(many.status, 0) << many.err;
   EXPECT_EQ(one.report, many.report);
   EXPECT_EQ(one.table, many.table);
+  EXPECT_EQ(one.event_table, many.event_table);
   EXPECT_FALSE(one.picture.empty());
   EXPECT_TRUE(one.picture == many.picture);
   EXPECT_EQ(one.collection, many.collection);
 }
 
 TEST(ParallelSim, ThreeJobsPrintTheReportTableAndPictureOfOne) {
-  const std::vector<std::string> batch = {"--runs", "7", "--per", "2", "--seed", "11"};
+  // The per-event figures and the repeated lines travel from the workers too.
+  const std::vector<std::string> batch = {"--runs", "7", "--per", "2", "--seed", "11", "--events", "--lines"};
   const Played one = play(SIM_TOWN_DIR, "1", batch);
   expect_same(one, play(SIM_TOWN_DIR, "3", batch));
   EXPECT_NE(one.report.find("[专攻] 第1天"), std::string::npos);
+  EXPECT_NE(one.report.find("[事件] 每局平均"), std::string::npos);
+  EXPECT_NE(one.report.find("[台词] 中位局"), std::string::npos);
+  EXPECT_NE(one.event_table.find("\nrandom,"), std::string::npos) << one.event_table;
   EXPECT_NE(one.collection.find("demon_ending"), std::string::npos) << one.collection;
 }
 

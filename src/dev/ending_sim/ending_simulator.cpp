@@ -6,6 +6,7 @@
 #include "dev/ending_sim/batch_report.h"
 #include "dev/ending_sim/event_ranking.h"
 #include "dev/ending_sim/program_report.h"
+#include "dev/ending_sim/run_watcher.h"
 
 namespace cupid::sim {
 
@@ -93,6 +94,7 @@ RunRecord EndingSimulator::play(Policy policy, const std::string& target, bool u
   if (policy == Policy::focus) run.focus = choose_focus();
 
   std::string ending;
+  RunWatcher watcher(game_);
   const int last_day = game_.total_days();
   for (int d = 1; d <= last_day; ++d) {
     handle_popups(policy, target, run);
@@ -103,7 +105,9 @@ RunRecord EndingSimulator::play(Policy policy, const std::string& target, bool u
     diagnostics.expiry_check(game_);
 
     const int ap_before = game_.ap;
+    watcher.before_settlement();
     const DailyReport report = game_.settle_day();
+    watcher.after_settlement(report);
     run.ap_spent += std::max(0, ap_before - game_.ap);
     run.days_played = d;
     run.save_points += executed_events(report);
@@ -120,6 +124,8 @@ RunRecord EndingSimulator::play(Policy policy, const std::string& target, bool u
 
   RunRecord record = record_of(run);
   record.ending = ending;
+  record.events = watcher.events();
+  record.lines = watcher.lines();
   record.seed = seed;
   keep_collection(ending, unlock, endings_before);
   return record;

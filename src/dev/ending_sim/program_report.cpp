@@ -1,12 +1,13 @@
 #include "dev/ending_sim/program_report.h"
 
 #include "dev/ending_sim/batch_report.h"
+#include "dev/ending_sim/event_report.h"
 #include "dev/ending_sim/sim_diagnostics.h"
 
 namespace cupid::sim {
 
 void print_program(std::ostream& out, const std::vector<PlannedBatch>& plan, const std::vector<RunResult>& results,
-                   const GameConfig& config) {
+                   const GameConfig& config, ReportExtras extras) {
   size_t next = 0;
   for (const PlannedBatch& batch : plan) {
     std::vector<RunRecord> records;
@@ -20,6 +21,12 @@ void print_program(std::ostream& out, const std::vector<PlannedBatch>& plan, con
     if (trace.find(FOCUS_TRACE_MARK) != std::string::npos) out << FOCUS_TRACE_MARK << " 以下是「" << batch.title << "」的记录\n";
     out << trace;
     print_batch(out, batch.title, records);
+    if (extras.events) {
+      for (const std::string& line : event_figure_lines(records)) out << line << "\n";
+    }
+    if (extras.lines) {
+      for (const std::string& line : repeated_text_lines(records)) out << line << "\n";
+    }
   }
   out << "\n";
   for (const std::string& line : legend_lines(config)) out << line << "\n";

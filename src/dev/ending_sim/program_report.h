@@ -10,8 +10,14 @@
 
 namespace cupid::sim {
 
+// What a batch report adds below its tally.
+struct ReportExtras {
+  bool events = false;  // each event's figures
+  bool lines = false;   // the lines its median run repeated most
+};
+
 // results holds one result per planned run, in program order.
 void print_program(std::ostream& out, const std::vector<PlannedBatch>& plan, const std::vector<RunResult>& results,
-                   const GameConfig& config);
+                   const GameConfig& config, ReportExtras extras = {});
 
 }  // namespace cupid::sim

@@ -74,6 +74,16 @@ std::string encode_results(const std::vector<RunResult>& results) {
     put(out, r.diagnostics);
     put(out, r.expiring_card ? 1 : 0);
     put(out, as_number(r.diagnosed));
+    put(out, c.events.size());
+    for (const auto& [id, n] : c.events) {
+      put(out, id);
+      for (int k : {n.spawned, n.played, n.expired}) put(out, as_number(k));
+    }
+    put(out, c.lines.size());
+    for (const auto& [line, n] : c.lines) {
+      put(out, line);
+      put(out, as_number(n));
+    }
   }
   out += END;
   return out;
@@ -100,6 +110,19 @@ std::optional<std::vector<RunResult>> decode_results(const std::string& text) {
     r.diagnostics = in.text();
     r.expiring_card = in.number() != 0;
     r.diagnosed = in.integer();
+    // Each entry takes at least a few bytes: a count beyond the text is a broken stream.
+    const std::uint64_t events = in.number();
+    if (!in.ok() || events > text.size()) return std::nullopt;
+    for (std::uint64_t i = 0; i < events && in.ok(); ++i) {
+      EventCounts& n = c.events[in.text()];
+      for (int* k : {&n.spawned, &n.played, &n.expired}) *k = in.integer();
+    }
+    const std::uint64_t lines = in.number();
+    if (!in.ok() || lines > text.size()) return std::nullopt;
+    for (std::uint64_t i = 0; i < lines && in.ok(); ++i) {
+      const std::string line = in.text();
+      c.lines[line] = in.integer();
+    }
     if (!in.ok()) return std::nullopt;
   }
   if (!in.at(END)) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_config.h"
 #include "dev/ending_sim/ending_simulator.h"
+#include "dev/ending_sim/event_report.h"
 #include "dev/ending_sim/private_data_dir.h"
 #include "dev/ending_sim/program_report.h"
 #include "dev/ending_sim/run_plan.h"
@@ -92,7 +93,7 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     return FAILED;
   }
   diagnose_in_order(config, private_dir, seed, planned, pool.results);
-  print_program(out, plan, pool.results, config);
+  print_program(out, plan, pool.results, config, ReportExtras{.events = o.events, .lines = o.lines});
   out.flush();
   std::vector<RunRecord> runs;
   for (const RunResult& r : pool.results) runs.push_back(r.record);
@@ -102,9 +103,14 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     err << "cupid-sim: cannot write the ending collection in " << data_dir << "\n";
     status = FAILED;
   }
-  if (!o.csv_path.empty() && !replace_file_atomically(o.csv_path, run_table_csv(runs))) {
-    err << "cupid-sim: cannot write " << o.csv_path << "\n";
-    status = FAILED;
+  if (!o.csv_path.empty()) {
+    for (const auto& [path, table] : {std::pair{o.csv_path, run_table_csv(runs)},
+                                      std::pair{event_table_path(o.csv_path), event_table_csv(runs)}}) {
+      if (!replace_file_atomically(path, table)) {
+        err << "cupid-sim: cannot write " << path << "\n";
+        status = FAILED;
+      }
+    }
   }
   if (!o.plot_path.empty()) {
     if (!plot) {

@@ -76,6 +76,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     };
     if (name == "--help" || name == "-h") {
       o.help = true;
+    } else if (name == "--events") {
+      o.events = true;
+    } else if (name == "--lines") {
+      o.lines = true;
     } else if (name == "--runs" || name == "--per") {
       if (auto v = take()) parsed.error = read_count(name, *v, name == "--runs" ? o.runs : o.per);
     } else if (name == "--config" || name == "--data") {
@@ -138,13 +142,24 @@ std::string usage_text() {
          "                  simulator's own coin flips derive from N and the run's position;\n"
          "                  without it every run differs\n"
          "  --csv FILE      also write one row per run (batch, run, seed, ending, day, love, hate,\n"
-         "                  clues, exams passed, lover flag, events per day) to FILE\n"
+         "                  clues, exams passed, lover flag, events per day) to FILE, and one\n"
+         "                  row per event per batch (spawned, played, expired per run on\n"
+         "                  average) to FILE_events (FILE's name with _events before its\n"
+         "                  extension)\n"
          "  --plot FILE     also draw the endings of each batch and the spread of love and hate,\n"
          "                  with the ending thresholds, into the PNG picture FILE\n"
          "  --jobs N        play the runs on N processes at once, each in a directory of its own\n"
          "                  (default and 0: one per core of the machine); the report, the table\n"
          "                  and the picture are the same for any N\n"
+         "  --events        below each batch, every event it met: how often per run on average\n"
+         "                  it spawned, was carried out and expired\n"
+         "  --lines         below each batch, the lines (descriptions, outcomes, toasts, with\n"
+         "                  townspeople's names as 某人) its median run showed most often\n"
          "  --help, -h      show this text\n"
+         "\n"
+         "Batches played with the focus policy (the crash target) first print their courtship\n"
+         "trace: a [专攻] line naming the batch, then on days 1 to 3 and every fifth day the\n"
+         "person courted, the mutual affection, and the events arranged so far.\n"
          "\n"
          "Values may also be written as --name=value.\n";
 }

@@ -22,6 +22,8 @@ struct SimOptions {
   std::string csv_path;    // "" for no table of runs
   std::string plot_path;   // "" for no picture
   int jobs = 0;            // worker processes; 0 for the machine's cores
+  bool events = false;     // each batch's figures per event
+  bool lines = false;      // each batch's most repeated lines
   bool help = false;
 };
 

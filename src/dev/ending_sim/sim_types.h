@@ -2,6 +2,7 @@
 // The simulator's constants, its policies and the record of one finished run.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace cupid::sim {
@@ -15,6 +16,17 @@ inline constexpr int EVENTS_PER_DAY = 2;   // the policies arrange at most this 
 // "random": no target, events by card urgency only; "strategy": events ranked by a score for
 // the target, pairs by mutual affection; "focus": as strategy, but the player courts one citizen.
 enum class Policy { random, strategy, focus };
+
+// What a run did with one event definition.
+struct EventCounts {
+  int spawned = 0;
+  int played = 0;   // carried out
+  int expired = 0;  // its deadline passed without it (its failure text shows)
+};
+using EventTally = std::map<std::string, EventCounts>;  // by definition id
+// Texts the player read (descriptions, outcomes, toasts) with townspeople's names made "某人",
+// so that one line of the content is one entry, and how often each was shown.
+using LineTally = std::map<std::string, int>;
 
 // What a finished run is remembered by.
 struct RunRecord {
@@ -35,6 +47,8 @@ struct RunRecord {
   double epd = 0.0;      // action points spent per day played
   std::string focus;     // the focus person's id, or ""
   int save_points = 0;   // moments the run asked the game to save (for the benchmark)
+  EventTally events;
+  LineTally lines;
 };
 
 }  // namespace cupid::sim

@@ -73,14 +73,34 @@ bool any_slot_needs_player(const Value& slots) {
 
 }  // namespace
 
+namespace {
+
+struct CategoryLook {
+  const char* name;
+  Color color;
+};
+
+const CategoryLook CATEGORY_LOOKS[] = {
+    {"撮合", UiTheme::PINK_DEEP},     {"关系危机", UiTheme::RED},         {"机会", UiTheme::GREEN},
+    {"恶作剧", UiTheme::MISCHIEF},   {"玩家出席", UiTheme::YELLOW_DEEP}, {"实验线索", UiTheme::PURPLE},
+};
+
+}  // namespace
+
 Color category_color(const std::string& category) {
-  if (category == "撮合") return UiTheme::PINK_DEEP;
-  if (category == "关系危机") return UiTheme::RED;
-  if (category == "机会") return UiTheme::GREEN;
-  if (category == "恶作剧") return UiTheme::MISCHIEF;
-  if (category == "玩家出席") return UiTheme::YELLOW_DEEP;
-  if (category == "实验线索") return UiTheme::PURPLE;
+  for (const CategoryLook& look : CATEGORY_LOOKS) {
+    if (category == look.name) return look.color;
+  }
   return UiTheme::RELATION_OTHER;
+}
+
+const std::vector<std::string>& event_categories() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const CategoryLook& look : CATEGORY_LOOKS) out.emplace_back(look.name);
+    return out;
+  }();
+  return names;
 }
 
 std::vector<DetailChip> detail_chips(const Game& game, const EventInstance& event) {

@@ -24,5 +24,7 @@ std::vector<DetailChip> detail_chips(const Game& game, const EventInstance& even
 
 // Colour of an event category chip (grey for anything unknown, also empty).
 Color category_color(const std::string& category);
+// The categories that have a colour of their own, in the table's order.
+const std::vector<std::string>& event_categories();
 
 }  // namespace cupid

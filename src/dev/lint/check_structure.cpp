@@ -3,6 +3,8 @@
 #include "dev/lint/checks.h"
 #include "dev/lint/key_schema.h"
 #include "dev/lint/vocabulary.h"
+#include "platform/text_format.h"
+#include "ui/detail_chips.h"
 
 namespace cupid::lint {
 
@@ -98,6 +100,16 @@ void check_event(Findings& out, const std::string& path, const Value& def) {
   check_card_keys(out, file, at(path, "success_effects_by_card"), member(def, "success_effects_by_card"));
   check_card_keys(out, file, at(path, "success_texts_by_card"), member(def, "success_texts_by_card"));
   if (def.contains("bind_pair")) check_word(out, file, at(path, "bind_pair"), def["bind_pair"], vocabulary::BIND_MODES, "binding mode");
+  const std::string category = text_of(def, "category");
+  if (!category.empty() && !vocabulary::contains(event_categories(), category)) {
+    out.warning(file, at(path, "category"), "unknown category \"" + category + "\": its chip shows it on grey" +
+                                                did_you_mean(category, event_categories()) + " (the game colours " +
+                                                join_texts(event_categories(), ", ") + ")");
+  }
+  if (!def.contains("failure_text")) {
+    out.warning(file, at(path, "failure_text"),
+                "no failure text: when the event expires, its report row and log entry show only its title");
+  }
 }
 
 void check_events_file(const LintContext& ctx, Findings& out) {
@@ -191,9 +203,29 @@ void check_endings_file(const LintContext& ctx, Findings& out) {
     for (auto s = it.value().begin(); s != it.value().end(); ++s) {
       if (!vocabulary::contains(vocabulary::CITIZEN_STATES, s.key())) {
         out.warning(file, at(path, s.key()), "the game never reads citizen state \"" + s.key() + "\"" +
-                                                 did_you_mean(s.key(), vocabulary::CITIZEN_STATES));
+                                                 did_you_mean(s.key(), vocabulary::CITIZEN_STATES) + " (it reads " +
+                                                 join_texts(vocabulary::CITIZEN_STATES, ", ") + ")");
       } else if (!s.value().is_string()) {
         out.error(file, at(path, s.key()), "a verdict must be a text");
+      }
+    }
+  }
+}
+
+// The bubble shows a speaker as written: an id or a placeholder would be read literally.
+void check_speaker(const LintContext& ctx, Findings& out, const std::string& file, const std::string& path,
+                   const std::string& speaker) {
+  if (speaker.find('{') != std::string::npos || speaker.find('}') != std::string::npos) {
+    out.warning(file, path, "speaker \"" + speaker + "\" is shown as written: skits fill no placeholders; name the "
+                            "speaker in words (你, 考核官, 旁白)");
+    return;
+  }
+  for (const char* group : {"initial", "pool"}) {
+    for (const Value& c : list_of(ctx.file("characters.json"), group)) {
+      if (c.is_object() && text_of(c, "id") == speaker) {
+        out.warning(file, path, "speaker \"" + speaker + "\" is a character id and is shown as written: write \"" +
+                                text_of(c, "name") + "\"");
+        return;
       }
     }
   }
@@ -216,6 +248,7 @@ void check_skits_file(const LintContext& ctx, const std::string& file, Findings&
     for (size_t i = 0; i < it.value().size(); ++i) {
       const Value& line = it.value()[i];
       check_record(out, file, at(path, i), line, schema::skit_line, "a skit line");
+      check_speaker(ctx, out, file, at(at(path, i), "speaker"), text_of(line, "speaker"));
       if (line.is_object() && line.contains("cond") && !text_of(line, "cond").empty()) {
         check_word(out, file, at(at(path, i), "cond"), line["cond"], vocabulary::BEHAVIOR_CONDS, "behaviour condition");
       }

@@ -43,9 +43,7 @@ constexpr EndingStyle ENDINGS[] = {
 
 void set(cairo_t* cr, const Rgb& c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
-// Text with its top-left (align 0), top-centre (0.5) or top-right (1) at (x, y); its width.
-double text(cairo_t* cr, double x, double y, const std::string& s, double size, const Rgb& colour, bool bold = false,
-          double align = 0) {
+PangoLayout* layout_of(cairo_t* cr, const std::string& s, double size, bool bold) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* desc = pango_font_description_from_string(default_font_family().c_str());
   pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
@@ -53,6 +51,21 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
   pango_layout_set_text(layout, s.c_str(), -1);
+  return layout;
+}
+
+double text_width(cairo_t* cr, const std::string& s, double size, bool bold = false) {
+  PangoLayout* layout = layout_of(cr, s, size, bold);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  g_object_unref(layout);
+  return w;
+}
+
+// Text with its top-left (align 0), top-centre (0.5) or top-right (1) at (x, y); its width.
+double text(cairo_t* cr, double x, double y, const std::string& s, double size, const Rgb& colour, bool bold = false,
+          double align = 0) {
+  PangoLayout* layout = layout_of(cr, s, size, bold);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   set(cr, colour);
@@ -70,7 +83,10 @@ std::string ending_name(const GameConfig& config, const std::string& id) {
   return id;
 }
 
-std::string batch_title(const std::string& batch) { return batch == RANDOM_BATCH ? "随机打法" : "策略 → " + batch; }
+// In the legend's words: a target is named by the ending it aims at.
+std::string batch_title(const GameConfig& config, const std::string& batch) {
+  return batch == RANDOM_BATCH ? "随机打法" : "策略 → " + ending_name(config, batch + "_ending");
+}
 
 std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }
 
@@ -84,7 +100,10 @@ void draw_legend(cairo_t* cr, const GameConfig& config, double y) {
   }
 }
 
-void draw_ending_bar(cairo_t* cr, const std::vector<const RunRecord*>& runs, double x, double y, double w, double h) {
+// The bar of the batch's endings, and beneath it every ending with its count and share, so a
+// segment too narrow for its figure still has one.
+void draw_ending_bar(cairo_t* cr, const GameConfig& config, const std::vector<const RunRecord*>& runs, double x,
+                     double y, double w, double h) {
   std::map<std::string, int> counts;
   for (const RunRecord* r : runs) ++counts[r->ending];
   const double n = static_cast<double>(runs.size());
@@ -104,6 +123,31 @@ void draw_ending_bar(cairo_t* cr, const std::vector<const RunRecord*>& runs, dou
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
   cairo_stroke(cr);
+  // The keys wrap within the bar's width.
+  double key_x = x, key_y = y + h + 7;
+  for (const EndingStyle& e : ENDINGS) {
+    auto it = counts.find(e.id);
+    if (it == counts.end()) continue;
+    const std::string key = fill("%s %s（%s）", {ending_name(config, e.id), std::to_string(it->second),
+                                                percent(it->second / n)});
+    const double width = 18 + text_width(cr, key, 14);
+    if (key_x > x && key_x + width > x + w) {
+      key_x = x;
+      key_y += 20;
+    }
+    set(cr, e.colour);
+    cairo_rectangle(cr, key_x, key_y + 5, 12, 12);
+    cairo_fill(cr);
+    key_x += 18 + text(cr, key_x + 18, key_y, key, 14, INK) + 16;
+  }
+}
+
+// A round step for a count axis that reaches most.
+int count_step(int most) {
+  for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+    if (most / step <= 4) return step;
+  }
+  return 1000;
 }
 
 struct Threshold {
@@ -121,8 +165,19 @@ void draw_histogram(cairo_t* cr, const std::vector<int>& values, double top, con
   const int bins = std::max(1, static_cast<int>(std::ceil(top / BIN)));
   std::vector<int> counts(bins, 0);
   for (int v : values) ++counts[std::clamp(static_cast<int>(v / BIN), 0, bins - 1)];
-  const int most = std::max(1, *std::max_element(counts.begin(), counts.end()));
+  const int step = count_step(std::max(1, *std::max_element(counts.begin(), counts.end())));
+  // The axis ends on a whole step, so its top tick is a count too.
+  const int most = step * ((std::max(1, *std::max_element(counts.begin(), counts.end())) + step - 1) / step);
   const double bar = w / bins;
+  for (int tick = step; tick <= most; tick += step) {
+    const double ty = std::round(y + h - 22 - (h - 22) * tick / most) + 0.5;
+    set(cr, INK, 0.10);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x, ty);
+    cairo_line_to(cr, x + w, ty);
+    cairo_stroke(cr);
+    text(cr, x - 6, ty - 9, std::to_string(tick), 13, FAINT, false, 1);
+  }
   set(cr, colour, 0.85);
   for (int i = 0; i < bins; ++i) {
     const double bh = (h - 22) * counts[i] / most;
@@ -177,17 +232,17 @@ bool write_plot(const std::string& path, const std::vector<RunRecord>& runs, con
   text(cr, MARGIN, 24, fill("结局模拟 · 共 %s 局", {std::to_string(runs.size())}), 28, INK, true);
   draw_legend(cr, config, 72);
   const double bar_x = MARGIN, bar_w = 520, love_x = 640, hist_w = 420, hate_x = 1120;
-  text(cr, love_x, HEADER - 30, "最终心动的分布（每格 10 点）", 16, FAINT);
-  text(cr, hate_x, HEADER - 30, "最终怨力的分布（每格 10 点）", 16, FAINT);
+  text(cr, love_x, HEADER - 30, "最终心动的分布（每格 10 点，纵轴为局数）", 16, FAINT);
+  text(cr, hate_x, HEADER - 30, "最终怨力的分布（每格 10 点，纵轴为局数）", 16, FAINT);
   for (size_t i = 0; i < order.size(); ++i) {
     const double y = HEADER + ROW * static_cast<double>(i) + 8;
     const auto& batch = by_batch[order[i]];
     set(cr, INK, 0.08);
     cairo_rectangle(cr, MARGIN / 2, y - 6, WIDTH - MARGIN, 1);
     cairo_fill(cr);
-    text(cr, bar_x, y + 6, batch_title(order[i]), 22, INK, true);
+    text(cr, bar_x, y + 6, batch_title(config, order[i]), 22, INK, true);
     text(cr, bar_x + bar_w, y + 10, fill("%s 局", {std::to_string(batch.size())}), 17, FAINT, false, 1);
-    draw_ending_bar(cr, batch, bar_x, y + 48, bar_w, 52);
+    draw_ending_bar(cr, config, batch, bar_x, y + 48, bar_w, 52);
     std::vector<int> love, hate;
     for (const RunRecord* r : batch) {
       love.push_back(r->love);

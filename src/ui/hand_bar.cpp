@@ -28,6 +28,9 @@ namespace cupid {
 namespace {
 
 constexpr const char* CHAR_CARD = "scenes/ui_parts/hand_char_card.json";
+// A card due today or tomorrow is about to expire: its days are in the warning colour, and
+// an edge of the strip that hides it says so.
+constexpr int ALARM_DAYS = 1;
 constexpr const char* ACTION_CARD = "scenes/ui_parts/hand_action_card.json";
 constexpr const char* ACTION_PREFIX = "ActionCard_";
 constexpr const char* PERSON_PREFIX = "CharCard_";
@@ -120,7 +123,7 @@ void GameScreen::dress_action_card(LongPressButton& widget, const CardPtr& card,
     const int left = card->days_left(game_->day);
     days->set_text(left <= 0 ? "今日到期" : fill("%d天", {std::to_string(left)}));
     const Label* plain = pristine ? pristine->find<Label>("DaysLeft") : nullptr;
-    if (left <= 1) days->set_color(UiTheme::RED);
+    if (left <= ALARM_DAYS) days->set_color(UiTheme::RED);
     else if (plain) days->set_color(plain->color());
   }
   widget.set_modulate(game_->card_busy_event(card) ? BUSY_TINT : pristine ? pristine->modulate() : Color{});
@@ -173,8 +176,12 @@ void GameScreen::_rebuild_hand() {
     return a->days_left(day) < b->days_left(day);
   });
   actions->set_visible(!cards.empty());
-  actions->set_urgent_count(static_cast<int>(std::count_if(
-      cards.begin(), cards.end(), [day = game_->day](const CardPtr& c) { return c->days_left(day) <= 0; })));
+  const auto due_within = [&cards, day = game_->day](int days) {
+    return static_cast<int>(
+        std::count_if(cards.begin(), cards.end(), [day, days](const CardPtr& c) { return c->days_left(day) <= days; }));
+  };
+  actions->set_urgent_count(due_within(0));
+  actions->set_alarming_count(due_within(ALARM_DAYS));
   if (Widget* separator = find("HandSeparator")) separator->set_visible(!cards.empty());
   std::map<std::string, LongPressButton*> unclaimed = cards_of(*action_row);
   std::vector<Widget*> order;

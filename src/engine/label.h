@@ -17,11 +17,14 @@ namespace cupid {
 enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 // none: one line per paragraph; word: break between words (and between Chinese
-// characters), breaking a word only when it alone is too long.
-enum class Wrap { none, word };
+// characters), breaking a word only when it alone is too long; phrases: break only at spaces,
+// zero-width spaces (U+200B) and after punctuation, so Chinese words written together stay
+// together; a phrase wider than the line runs past it, for the layout to give room.
+enum class Wrap { none, word, phrases };
 
-// No text is drawn smaller than this many frame pixels: on small windows a label is laid out
-// larger in canvas units instead, and its minimum size grows with it.
+// No Chinese character is drawn shorter than this many frame pixels: on small windows a label
+// is laid out larger in canvas units instead, and its minimum size grows with it. A character's
+// drawn height is a little less than the font size, so the font size floor is a little more.
 inline constexpr double MIN_TEXT_PIXELS = 12;
 
 class Label : public Widget {
@@ -38,8 +41,8 @@ class Label : public Widget {
   void set_font_family(std::string family);
   double font_size() const { return font_size_; }
   void set_font_size(double px);
-  // The size the text is laid out at, in canvas units: the font size, raised so that it is
-  // drawn at least MIN_TEXT_PIXELS tall at the tree's pixel scale.
+  // The size the text is laid out at, in canvas units: the font size, raised so that its
+  // Chinese characters are drawn at least MIN_TEXT_PIXELS tall at the tree's pixel scale.
   double effective_font_size() const;
   // The smallest size any part of the text is laid out at at the current pixel scale.
   double min_font_size() const;
@@ -76,6 +79,9 @@ class Label : public Widget {
   // Where the drawn glyphs land (Pango's ink extents, alignment applied), in the label's own
   // coordinates; empty without text.
   Rect text_ink_rect() const;
+  // The drawn height of the shortest line that holds a Chinese character, in the label's own
+  // coordinates; 0 when no line does.
+  double ideograph_line_height() const;
 
   // Paints the text in a colour at the label's current size (for widgets that draw a label
   // of their own, such as a button's caption). While typing, the characters not yet shown are

@@ -17,6 +17,8 @@ namespace {
 constexpr double SLACK = 1.0;
 // Effective opacity below this counts as not shown.
 constexpr double SHOWN_ALPHA = 0.01;
+// Frame pixels a drawn character may fall short by (anti-aliased edges).
+constexpr double GLYPH_SLACK = 0.25;
 // Text fainter than this is decoration, which may lie under other text.
 constexpr double SOLID_TEXT_ALPHA = 0.5;
 
@@ -99,11 +101,18 @@ struct Walker {
           what + " is drawn at " + rect_text(drawn) + " but cut by " + widget_path(*b.clip) + " at " +
               rect_text(b.clip->canvas_rect()));
     }
-    const double pixels = label.effective_font_size() * transform_scale(to_canvas) * tree.pixel_scale();
+    // Both the font size and what the player sees of it: the drawn height of the Chinese
+    // characters, which is a little less.
+    const double to_pixels = transform_scale(to_canvas) * tree.pixel_scale();
+    const double pixels = label.effective_font_size() * to_pixels;
+    const double glyph_pixels = label.ideograph_line_height() * to_pixels;
+    const std::string scales =
+        " (widget scale " + num(transform_scale(to_canvas)) + ", pixel scale " + num(tree.pixel_scale()) + "), below ";
     if (pixels < MIN_TEXT_PIXELS - 0.01) {
+      add("text small", owner, what + " is drawn " + num(pixels) + " px tall" + scales + num(MIN_TEXT_PIXELS));
+    } else if (glyph_pixels > 0 && glyph_pixels < MIN_TEXT_PIXELS - GLYPH_SLACK) {
       add("text small", owner,
-          what + " is drawn " + num(pixels) + " px tall (widget scale " + num(transform_scale(to_canvas)) +
-              ", pixel scale " + num(tree.pixel_scale()) + "), below " + num(MIN_TEXT_PIXELS));
+          what + " draws its Chinese characters " + num(glyph_pixels) + " px tall" + scales + num(MIN_TEXT_PIXELS));
     }
     // Faint decorations (hearts behind the page) may lie under text.
     // Only the part left by scroll viewports and clipping ancestors is seen.

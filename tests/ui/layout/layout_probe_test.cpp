@@ -93,6 +93,16 @@ TEST(LayoutProbe, FindsEachFaultAndOnlyIt) {
          note.set_font_size(14);
        },
        "text small@Card/Note"},
+      {"text of 12 px whose characters are drawn shorter than that",
+       [](SceneTree& t) {
+         auto& card = placed(t.root().add<Widget>(), 0, 0, 200, 100);
+         card.set_name("Card");
+         card.set_scale(MIN_TEXT_PIXELS / 14);
+         auto& days = placed(card.add<Label>("2天"), 0, 0, 100, 40);
+         days.set_name("Days");
+         days.set_font_size(14);
+       },
+       "text small@Card/Days"},
       {"a button under a panel that takes presses",
        [](SceneTree& t) {
          placed(t.root().add<Button>("确认"), 10, 10, 100, 40).set_name("Ok");

@@ -250,7 +250,7 @@ void Label::configure(PangoLayout* layout, double width) const {
       pango_attr_list_insert(attrs, alpha);
     }
   }
-  if (wrap_ == Wrap::phrases) {
+  if (wrap_ == Wrap::phrases && !(width == layout_width_ && phrase_too_long_)) {
     for (auto [start, end] : phrase_runs(shown)) {
       PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
       a->start_index = static_cast<guint>(start);
@@ -288,9 +288,11 @@ PangoLayout* Label::measuring_layout(double width) const {
   const double floor = min_font_size();
   if (width != layout_width_ || floor != layout_floor_) {
     unbroken_.clear();
+    phrase_too_long_ = false;
     layout_width_ = width;
     layout_floor_ = floor;
     configure(layout_, width);
+    if (wrap_ == Wrap::phrases && width > 0) break_too_long_phrases();
     if (wrap_ != Wrap::none && width > 0) keep_last_lines_together();
   }
   return layout_;
@@ -317,6 +319,15 @@ bool has_lone_line(PangoLayout* layout) {
   return false;
 }
 }  // namespace
+
+void Label::break_too_long_phrases() const {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  if (logical.width <= layout_width_ * PANGO_SCALE) return;
+  // A phrase alone wider than the line: the text wraps as words do rather than run past.
+  phrase_too_long_ = true;
+  configure(layout_, layout_width_);
+}
 
 void Label::keep_last_lines_together() const {
   const char* text = pango_layout_get_text(layout_);
@@ -454,11 +465,12 @@ PangoLayout* Label::painting_layout(cairo_t* cr, double width) const {
   }
   const double floor = min_font_size();
   if (paint_serial_ != look_serial_ || paint_width_ != width || paint_floor_ != floor || paint_unbroken_ != unbroken_ ||
-      paint_builds_ == 0) {
+      paint_phrase_too_long_ != phrase_too_long_ || paint_builds_ == 0) {
     paint_serial_ = look_serial_;
     paint_width_ = width;
     paint_floor_ = floor;
     paint_unbroken_ = unbroken_;
+    paint_phrase_too_long_ = phrase_too_long_;
     ++paint_builds_;
     configure(paint_layout_, width);
   }

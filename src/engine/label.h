@@ -19,7 +19,7 @@ enum class VAlign { top, center, bottom };
 // none: one line per paragraph; word: break between words (and between Chinese
 // characters), breaking a word only when it alone is too long; phrases: break only at spaces,
 // zero-width spaces (U+200B) and after punctuation, so Chinese words written together stay
-// together; a phrase wider than the line runs past it, for the layout to give room.
+// together; a phrase alone wider than the line is broken as words are.
 enum class Wrap { none, word, phrases };
 
 // No Chinese character is drawn shorter than this many frame pixels: on small windows a label
@@ -114,6 +114,9 @@ class Label : public Widget {
   // After wrapping at the measuring width: keeps a paragraph's lone last character together
   // with the one before it, so two characters go down together.
   void keep_last_lines_together() const;
+  // After wrapping by phrases at the measuring width: a phrase wider than the line lets the
+  // text wrap as words do.
+  void break_too_long_phrases() const;
   // The top-left corner the layout is drawn from, for a text of that laid-out size.
   Vec2 text_origin(Vec2 full) const;
 
@@ -133,6 +136,8 @@ class Label : public Widget {
   mutable double layout_width_ = -2;
   // Byte ranges of the text where no line may break, found for the measuring width.
   mutable std::vector<std::pair<int, int>> unbroken_;
+  // Some phrase is wider than the measuring width, so the phrases are not kept.
+  mutable bool phrase_too_long_ = false;
   // The smallest size the measuring layout was made with (follows the pixel scale).
   mutable double layout_floor_ = -1;
   // Bumped whenever the text or its look changes.
@@ -143,6 +148,7 @@ class Label : public Widget {
   mutable double paint_width_ = -2;
   mutable double paint_floor_ = -1;
   mutable std::vector<std::pair<int, int>> paint_unbroken_;
+  mutable bool paint_phrase_too_long_ = false;
   mutable std::array<double, 4> paint_matrix_{};
   mutable int paint_builds_ = 0;
   const Widget* scale_host_ = nullptr;

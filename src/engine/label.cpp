@@ -82,7 +82,8 @@ std::vector<std::pair<int, int>> phrase_runs(const std::string& text) {
     const gunichar c = g_utf8_get_char(at);
     at = g_utf8_next_char(at);
     if (ends_phrase(c) || at >= end) {
-      if (at - start > 1) runs.emplace_back(int(start - begin), int(at - begin));
+      // A single character has no break inside to forbid.
+      if (g_utf8_next_char(start) < at) runs.emplace_back(int(start - begin), int(at - begin));
       start = at;
     }
   }

@@ -53,7 +53,8 @@ void HandEdgeHint::dress_chip(Button& chip) {
     BoxStyle style = calm_look_->styles[i];
     if (urgent_ > 0) style.border_color = UiTheme::RED;
     if (!(chip.style(CHIP_STATES[i]) == style)) chip.set_style(CHIP_STATES[i], style);
-    chip.set_font_color(CHIP_STATES[i], urgent_ > 0 ? UiTheme::RED : calm_look_->text[i]);
+    const Color text = urgent_ > 0 ? UiTheme::RED : calm_look_->text[i];
+    if (chip.font_color(CHIP_STATES[i]) != text) chip.set_font_color(CHIP_STATES[i], text);
   }
 }
 

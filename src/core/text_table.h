@@ -18,7 +18,7 @@ namespace texts {
 // game
 inline constexpr TextKey WEEKDAY_NAMES{"game.weekday_names", ""};
 inline constexpr TextKey NO_AP{"game.no_ap", "行动力不足"};
-inline constexpr TextKey SLOT_WAIT_PICK{"game.slot_wait_pick", "点手牌放入"};
+inline constexpr TextKey SLOT_WAIT_PICK{"game.slot_wait_pick", "点手牌"};
 inline constexpr TextKey NEED_SLOT{"game.need_slot", "槽位未填满"};
 inline constexpr TextKey NEED_CARD{"game.need_card", "{types}卡"};
 // fatigue (lists; "{name}" is the person's display name)

@@ -24,6 +24,10 @@ class Button : public BaseButton {
   void set_style(ButtonState state, const BoxStyle& style);
   const BoxStyle& style(ButtonState state) const;
   void set_font_color(ButtonState state, const Color& c);
+  // The caption colour drawn in that state.
+  const Color& font_color(ButtonState state) const {
+    return has_font_color_[size_t(state)] ? font_colors_[size_t(state)] : font_colors_[0];
+  }
 
   bool set_property(std::string_view key, const Value& value, PropertyReader& reader) override;
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "engine/default_font.h"
 #include "engine/painter.h"
 #include "engine/property_reader.h"
 #include "engine/scene_tree.h"
+#include "platform/value.h"
 
 namespace cupid {
 
@@ -36,6 +38,56 @@ PangoContext* measuring_context() {
     return c;
   }();
   return ctx;
+}
+
+// How tall a Chinese character is drawn, as a share of the font size: measured once per
+// family from the face itself, on 天, one of the shortest full-size characters (in the
+// Chinese faces we ship, under nine tenths; others reach about 0.94).
+double ideograph_share(const std::string& family) {
+  static std::map<std::string, double> known;
+  if (auto it = known.find(family); it != known.end()) return it->second;
+  constexpr double PROBE_PX = 100;
+  PangoLayout* layout = pango_layout_new(measuring_context());
+  PangoFontDescription* desc = pango_font_description_from_string(family.c_str());
+  pango_font_description_set_absolute_size(desc, PROBE_PX * PANGO_SCALE);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_text(layout, "天", -1);
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  g_object_unref(layout);
+  const double share = double(ink.height) / PANGO_SCALE / PROBE_PX;
+  // A face without the character (or a broken one) keeps the font size as the measure.
+  return known[family] = share >= 0.5 && share <= 1 ? share : 1.0;
+}
+
+bool holds_ideograph(const char* begin, const char* end) {
+  for (const char* at = begin; at < end; at = g_utf8_next_char(at)) {
+    if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HAN) return true;
+  }
+  return false;
+}
+
+// Where a line may break in a text wrapped by phrases: after a space, a zero-width space or
+// a punctuation mark.
+bool ends_phrase(gunichar c) { return g_unichar_isspace(c) || c == 0x200B || g_unichar_ispunct(c); }
+
+// The byte ranges of a text between the places a line may break; no line breaks inside one.
+std::vector<std::pair<int, int>> phrase_runs(const std::string& text) {
+  std::vector<std::pair<int, int>> runs;
+  const char* begin = text.c_str();
+  const char* end = begin + text.size();
+  const char* start = begin;
+  for (const char* at = begin; at < end;) {
+    const gunichar c = g_utf8_get_char(at);
+    at = g_utf8_next_char(at);
+    if (ends_phrase(c) || at >= end) {
+      // A single character has no break inside to forbid.
+      if (g_utf8_next_char(start) < at) runs.emplace_back(int(start - begin), int(at - begin));
+      start = at;
+    }
+  }
+  return runs;
 }
 
 int utf8_length(const std::string& s) {
@@ -129,7 +181,7 @@ void Label::set_visible_characters(int count) {
 double Label::min_font_size() const {
   const SceneTree* tree = (scale_host_ ? scale_host_ : this)->tree();
   const double scale = tree ? tree->pixel_scale() : 1.0;
-  return MIN_TEXT_PIXELS / scale;
+  return MIN_TEXT_PIXELS / scale / ideograph_share(family_.empty() ? default_font_family() : family_);
 }
 
 double Label::effective_font_size() const {
@@ -199,7 +251,15 @@ void Label::configure(PangoLayout* layout, double width) const {
       pango_attr_list_insert(attrs, alpha);
     }
   }
-  if (wrap_ == Wrap::word && width > 0 && width == layout_width_) {
+  if (wrap_ == Wrap::phrases && !(width == layout_width_ && phrase_too_long_)) {
+    for (auto [start, end] : phrase_runs(shown)) {
+      PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
+      a->start_index = static_cast<guint>(start);
+      a->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attrs, a);
+    }
+  }
+  if (wrap_ != Wrap::none && width > 0 && width == layout_width_) {
     for (auto [start, end] : unbroken_) {
       if (start >= static_cast<int>(shown.size())) continue;
       PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
@@ -212,7 +272,7 @@ void Label::configure(PangoLayout* layout, double width) const {
   pango_attr_list_unref(attrs);
 
   pango_layout_set_spacing(layout, pango_units(line_spacing_, -MAX_SPACING_PX, MAX_SPACING_PX));
-  if (wrap_ == Wrap::word && width > 0) {
+  if (wrap_ != Wrap::none && width > 0) {
     pango_layout_set_width(layout, pango_units(width, 1, MAX_WIDTH_PX));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, h_align_ == HAlign::left     ? PANGO_ALIGN_LEFT
@@ -229,10 +289,12 @@ PangoLayout* Label::measuring_layout(double width) const {
   const double floor = min_font_size();
   if (width != layout_width_ || floor != layout_floor_) {
     unbroken_.clear();
+    phrase_too_long_ = false;
     layout_width_ = width;
     layout_floor_ = floor;
     configure(layout_, width);
-    if (wrap_ == Wrap::word && width > 0) keep_last_lines_together();
+    if (wrap_ == Wrap::phrases && width > 0) break_too_long_phrases();
+    if (wrap_ != Wrap::none && width > 0) keep_last_lines_together();
   }
   return layout_;
 }
@@ -258,6 +320,15 @@ bool has_lone_line(PangoLayout* layout) {
   return false;
 }
 }  // namespace
+
+void Label::break_too_long_phrases() const {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  if (logical.width <= layout_width_ * PANGO_SCALE) return;
+  // A phrase alone wider than the line: the text wraps as words do rather than run past.
+  phrase_too_long_ = true;
+  configure(layout_, layout_width_);
+}
 
 void Label::keep_last_lines_together() const {
   const char* text = pango_layout_get_text(layout_);
@@ -303,13 +374,13 @@ Vec2 Label::measure(double width) const {
 
 int Label::line_count() const {
   if (plain_.empty()) return 0;
-  return pango_layout_get_line_count(measuring_layout(wrap_ == Wrap::word ? size().x : -1));
+  return pango_layout_get_line_count(measuring_layout(wrap_ != Wrap::none ? size().x : -1));
 }
 
 std::vector<std::string> Label::lines(double width) const {
   std::vector<std::string> out;
   if (plain_.empty()) return out;
-  PangoLayout* layout = measuring_layout(wrap_ == Wrap::word ? width : -1);
+  PangoLayout* layout = measuring_layout(wrap_ != Wrap::none ? width : -1);
   const char* text = pango_layout_get_text(layout);
   for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
     const auto* line = static_cast<PangoLayoutLine*>(l->data);
@@ -331,7 +402,7 @@ Vec2 Label::content_minimum_size() const {
 
 void Label::on_resized() {
   // The wrapped height depends on the width: ask for another layout pass.
-  if (wrap_ == Wrap::word) queue_layout();
+  if (wrap_ != Wrap::none) queue_layout();
 }
 
 Vec2 Label::text_origin(Vec2 full) const {
@@ -347,12 +418,28 @@ Vec2 Label::text_origin(Vec2 full) const {
 
 Rect Label::text_ink_rect() const {
   if (plain_.empty()) return {};
-  const double width = wrap_ == Wrap::word ? size().x : -1;
+  const double width = wrap_ != Wrap::none ? size().x : -1;
   PangoRectangle ink;
   pango_layout_get_extents(measuring_layout(width), &ink, nullptr);
   const Vec2 origin = text_origin(measure(width));
   return {origin.x + double(ink.x) / PANGO_SCALE, origin.y + double(ink.y) / PANGO_SCALE,
           double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
+}
+
+double Label::ideograph_line_height() const {
+  if (plain_.empty()) return 0;
+  PangoLayout* layout = measuring_layout(wrap_ != Wrap::none ? size().x : -1);
+  const char* text = pango_layout_get_text(layout);
+  double shortest = 0;
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    auto* line = static_cast<PangoLayoutLine*>(l->data);
+    if (!holds_ideograph(text + line->start_index, text + line->start_index + line->length)) continue;
+    PangoRectangle ink;
+    pango_layout_line_get_extents(line, &ink, nullptr);
+    const double h = double(ink.height) / PANGO_SCALE;
+    if (shortest == 0 || h < shortest) shortest = h;
+  }
+  return shortest;
 }
 
 PangoLayout* Label::painting_layout(cairo_t* cr, double width) const {
@@ -379,11 +466,12 @@ PangoLayout* Label::painting_layout(cairo_t* cr, double width) const {
   }
   const double floor = min_font_size();
   if (paint_serial_ != look_serial_ || paint_width_ != width || paint_floor_ != floor || paint_unbroken_ != unbroken_ ||
-      paint_builds_ == 0) {
+      paint_phrase_too_long_ != phrase_too_long_ || paint_builds_ == 0) {
     paint_serial_ = look_serial_;
     paint_width_ = width;
     paint_floor_ = floor;
     paint_unbroken_ = unbroken_;
+    paint_phrase_too_long_ = phrase_too_long_;
     ++paint_builds_;
     configure(paint_layout_, width);
   }
@@ -439,7 +527,7 @@ void Label::clip_to_typed(cairo_t* cr, PangoLayout* layout, Vec2 origin) const {
 
 void Label::draw_text(Painter& painter, const Color& color) const {
   cairo_t* cr = painter.cairo();
-  const double width = wrap_ == Wrap::word ? size().x : -1;
+  const double width = wrap_ != Wrap::none ? size().x : -1;
   const Vec2 full = measure(width);
   PangoLayout* layout = painting_layout(cr, width);
   const Vec2 origin = text_origin(full);
@@ -478,8 +566,14 @@ bool Label::set_property(std::string_view key, const Value& v, PropertyReader& i
     int i;
     if (in.choice(v, {"top", "center", "bottom"}, i)) set_align(h_align_, VAlign(i));
   } else if (key == "wrap") {
+    // true / false, or a mode by name
     bool b;
-    if (in.flag(v, b)) set_wrap(b ? Wrap::word : Wrap::none);
+    int mode;
+    if (v.is_string()) {
+      if (in.choice(v, {"none", "word", "phrases"}, mode)) set_wrap(Wrap(mode));
+    } else if (in.flag(v, b)) {
+      set_wrap(b ? Wrap::word : Wrap::none);
+    }
   } else if (key == "line_spacing") {
     double s;
     if (in.number(v, s)) set_line_spacing(s);

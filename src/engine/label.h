@@ -17,11 +17,14 @@ namespace cupid {
 enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 // none: one line per paragraph; word: break between words (and between Chinese
-// characters), breaking a word only when it alone is too long.
-enum class Wrap { none, word };
+// characters), breaking a word only when it alone is too long; phrases: break only at spaces,
+// zero-width spaces (U+200B) and after punctuation, so Chinese words written together stay
+// together; a phrase alone wider than the line is broken as words are.
+enum class Wrap { none, word, phrases };
 
-// No text is drawn smaller than this many frame pixels: on small windows a label is laid out
-// larger in canvas units instead, and its minimum size grows with it.
+// No Chinese character is drawn shorter than this many frame pixels: on small windows a label
+// is laid out larger in canvas units instead, and its minimum size grows with it. A character's
+// drawn height is a little less than the font size, so the font size floor is a little more.
 inline constexpr double MIN_TEXT_PIXELS = 12;
 
 class Label : public Widget {
@@ -38,8 +41,8 @@ class Label : public Widget {
   void set_font_family(std::string family);
   double font_size() const { return font_size_; }
   void set_font_size(double px);
-  // The size the text is laid out at, in canvas units: the font size, raised so that it is
-  // drawn at least MIN_TEXT_PIXELS tall at the tree's pixel scale.
+  // The size the text is laid out at, in canvas units: the font size, raised so that its
+  // Chinese characters are drawn at least MIN_TEXT_PIXELS tall at the tree's pixel scale.
   double effective_font_size() const;
   // The smallest size any part of the text is laid out at at the current pixel scale.
   double min_font_size() const;
@@ -76,6 +79,9 @@ class Label : public Widget {
   // Where the drawn glyphs land (Pango's ink extents, alignment applied), in the label's own
   // coordinates; empty without text.
   Rect text_ink_rect() const;
+  // The drawn height of the shortest line that holds a Chinese character, in the label's own
+  // coordinates; 0 when no line does.
+  double ideograph_line_height() const;
 
   // Paints the text in a colour at the label's current size (for widgets that draw a label
   // of their own, such as a button's caption). While typing, the characters not yet shown are
@@ -108,6 +114,9 @@ class Label : public Widget {
   // After wrapping at the measuring width: keeps a paragraph's lone last character together
   // with the one before it, so two characters go down together.
   void keep_last_lines_together() const;
+  // After wrapping by phrases at the measuring width: a phrase wider than the line lets the
+  // text wrap as words do.
+  void break_too_long_phrases() const;
   // The top-left corner the layout is drawn from, for a text of that laid-out size.
   Vec2 text_origin(Vec2 full) const;
 
@@ -127,6 +136,8 @@ class Label : public Widget {
   mutable double layout_width_ = -2;
   // Byte ranges of the text where no line may break, found for the measuring width.
   mutable std::vector<std::pair<int, int>> unbroken_;
+  // Some phrase is wider than the measuring width, so the phrases are not kept.
+  mutable bool phrase_too_long_ = false;
   // The smallest size the measuring layout was made with (follows the pixel scale).
   mutable double layout_floor_ = -1;
   // Bumped whenever the text or its look changes.
@@ -137,6 +148,7 @@ class Label : public Widget {
   mutable double paint_width_ = -2;
   mutable double paint_floor_ = -1;
   mutable std::vector<std::pair<int, int>> paint_unbroken_;
+  mutable bool paint_phrase_too_long_ = false;
   mutable std::array<double, 4> paint_matrix_{};
   mutable int paint_builds_ = 0;
   const Widget* scale_host_ = nullptr;

@@ -38,6 +38,8 @@ constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
 constexpr const char* EFFECTS_PREFIX = "成功后：";
 constexpr const char* SLOT_PLAYER = "必须是你";
 constexpr const char* SLOT_LETTERED = "角色";
+// A zero-width space: where a caption wrapped by phrases may break.
+constexpr const char* BREAK_HERE = "\u200b";
 constexpr const char* PLAYER_NAME = "你";
 constexpr const char* READY = "安排就绪，可以确认";
 constexpr const char* STILL_MISSING = "还差";
@@ -442,8 +444,10 @@ void GameScreen::fill_card_slot(Widget& box) {
     name->hide();
     remove->hide();
     hint->show();
-    hint->set_text(required ? "需" + join_texts(texts_of(ev.required_card_types()), "/") + "卡"
-                            : "可选" + join_texts(texts_of(ev.optional_card_types()), "/") + "卡");
+    // The box is narrow: a line may break after 需 or 可选 and after each "/", never inside a
+    // card type.
+    hint->set_text(required ? "需" + std::string(BREAK_HERE) + join_texts(texts_of(ev.required_card_types()), "/") + "卡"
+                            : "可选" + std::string(BREAK_HERE) + join_texts(texts_of(ev.optional_card_types()), "/") + "卡");
   }
 }
 

@@ -173,8 +173,12 @@ void GameScreen::_rebuild_hand() {
     return a->days_left(day) < b->days_left(day);
   });
   actions->set_visible(!cards.empty());
-  actions->set_urgent_count(static_cast<int>(std::count_if(
-      cards.begin(), cards.end(), [day = game_->day](const CardPtr& c) { return c->days_left(day) <= 0; })));
+  const auto count = [&cards](auto&& which) {
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(), which));
+  };
+  actions->set_urgent_count(count([day = game_->day](const CardPtr& c) { return c->days_left(day) <= 0; }));
+  // The same cards whose days are in the warning colour: an edge that hides them says so.
+  actions->set_alarming_count(count([this](const CardPtr& c) { return card_due_soon(*game_, c->expires_day); }));
   if (Widget* separator = find("HandSeparator")) separator->set_visible(!cards.empty());
   std::map<std::string, LongPressButton*> unclaimed = cards_of(*action_row);
   std::vector<Widget*> order;

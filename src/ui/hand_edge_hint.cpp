@@ -6,8 +6,13 @@
 #include "engine/painter.h"
 #include "engine/property_reader.h"
 #include "platform/text_format.h"
+#include "ui/ui_theme.h"
 
 namespace cupid {
+
+namespace {
+constexpr ButtonState CHIP_STATES[] = {ButtonState::normal, ButtonState::hover, ButtonState::pressed};
+}  // namespace
 
 HandEdgeHint::HandEdgeHint() {
   // Drags and taps on the cards beneath go through; only the chip takes presses.
@@ -21,12 +26,35 @@ void HandEdgeHint::set_side(Side side) {
   queue_repaint();
 }
 
-void HandEdgeHint::set_hidden_count(int count) {
+void HandEdgeHint::set_hidden_count(int count, int urgent) {
   count_ = std::max(0, count);
+  urgent_ = std::clamp(urgent, 0, count_);
   set_visible(count_ > 0);
   if (count_ == 0) return;
-  if (auto* chip = find<Button>(CHIP)) {
-    chip->set_text(fill(side_ == Side::left ? LEFT_FORMAT : RIGHT_FORMAT, {std::to_string(count_)}));
+  auto* chip = find<Button>(CHIP);
+  if (!chip) return;
+  std::string caption = fill(side_ == Side::left ? LEFT_FORMAT : RIGHT_FORMAT, {std::to_string(count_)});
+  if (urgent_ > 0) caption += "\n" + fill(URGENT_FORMAT, {std::to_string(urgent_)});
+  chip->set_text(std::move(caption));
+  dress_chip(*chip);
+}
+
+void HandEdgeHint::dress_chip(Button& chip) {
+  if (!calm_look_) {
+    ChipLook look;
+    for (size_t i = 0; i < std::size(CHIP_STATES); ++i) {
+      look.styles[i] = chip.style(CHIP_STATES[i]);
+      look.text[i] = chip.font_color(CHIP_STATES[i]);
+    }
+    calm_look_ = look;
+  }
+  // The warning colour the hand's own cards use for "due today or tomorrow".
+  for (size_t i = 0; i < std::size(CHIP_STATES); ++i) {
+    BoxStyle style = calm_look_->styles[i];
+    if (urgent_ > 0) style.border_color = UiTheme::RED;
+    if (!(chip.style(CHIP_STATES[i]) == style)) chip.set_style(CHIP_STATES[i], style);
+    const Color text = urgent_ > 0 ? UiTheme::RED : calm_look_->text[i];
+    if (chip.font_color(CHIP_STATES[i]) != text) chip.set_font_color(CHIP_STATES[i], text);
   }
 }
 

@@ -14,18 +14,25 @@ namespace cupid {
 
 namespace {
 
-// The cards of a row lying wholly or partly beyond each edge of the scrolled view. Counted
-// from the row's minimum sizes, which hold even before the row's own layout ran.
-std::pair<int, int> cards_beyond(const ScrollContainer& scroll, const BoxContainer& row) {
+// The cards of a row lying wholly or partly beyond each edge of the scrolled view, and how
+// many of those are among the first `urgent` cards. Counted from the row's minimum sizes,
+// which hold even before the row's own layout ran.
+struct Beyond {
+  int count = 0;
+  int urgent = 0;
+};
+std::pair<Beyond, Beyond> cards_beyond(const ScrollContainer& scroll, const BoxContainer& row, int urgent) {
   constexpr double SLACK = 1;
   const double left = scroll.scroll().x, right = left + scroll.size().x;
-  int before = 0, after = 0;
+  Beyond before, after;
   double x = 0;
+  int index = 0;
   for (const auto& child : row.children()) {
     if (!child->visible()) continue;
     const double w = child->minimum_size().x;
-    if (x < left - SLACK) ++before;
-    if (x + w > right + SLACK) ++after;
+    const bool alarming = index++ < urgent;
+    if (x < left - SLACK) ++before.count, before.urgent += alarming;
+    if (x + w > right + SLACK) ++after.count, after.urgent += alarming;
     x += w + row.separation();
   }
   return {before, after};
@@ -112,6 +119,12 @@ void HandStrip::set_urgent_count(int count) {
   queue_layout();
 }
 
+void HandStrip::set_alarming_count(int count) {
+  if (count == alarming_) return;
+  alarming_ = std::max(0, count);
+  update_edges();
+}
+
 void HandStrip::layout_children() {
   Widget::layout_children();
   if (marks_ != Marks::beside || !scroll_ || natural_width() <= size().x + 0.5) return;
@@ -126,9 +139,9 @@ void HandStrip::scroll_to_start() {
 
 void HandStrip::update_edges() {
   if (!scroll_) return;
-  const auto [before, after] = cards_beyond(*scroll_, *cards_);
-  if (left_) left_->set_hidden_count(before);
-  if (right_) right_->set_hidden_count(after);
+  const auto [before, after] = cards_beyond(*scroll_, *cards_, alarming_);
+  if (left_) left_->set_hidden_count(before.count, before.urgent);
+  if (right_) right_->set_hidden_count(after.count, after.urgent);
 }
 
 void HandStrip::turn_page(double towards) {

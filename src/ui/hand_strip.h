@@ -39,6 +39,9 @@ class HandStrip : public Widget {
   double width_within(double wanted, double hard_limit) const;
   // The first cards that must be in sight without scrolling (those due today).
   void set_urgent_count(int count);
+  // The first cards that are about to expire (due today or tomorrow): an edge that hides
+  // any of them says how many.
+  void set_alarming_count(int count);
   // Of the row laid out by the split that holds it: the widest share of that row it may take.
   // Zero: the strip takes whatever room the row leaves it.
   double max_share() const { return max_share_; }
@@ -72,6 +75,7 @@ class HandStrip : public Widget {
   Marks marks_ = Marks::over;
   double max_share_ = 0;
   int urgent_ = 0;
+  int alarming_ = 0;
   std::vector<Connection> links_;
 };
 

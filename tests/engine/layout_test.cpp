@@ -236,6 +236,37 @@ TEST(LabelText, NeverLeavesALoneLastCharacterOnItsOwnLine) {
   }
 }
 
+// Wrapped by phrases, a line breaks only where the text allows it (a space, a zero-width
+// space, after punctuation), never between two characters of a word written together; a
+// phrase alone too long for the line wraps as plain text does rather than run past it.
+TEST(LabelText, PhrasesBreakOnlyWhereTheTextAllows) {
+  struct Case {
+    const char* text;
+    double glyphs;  // the line width, in characters
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"转正：正式丘比特", 6, {"转正：", "正式丘比特"}},
+      {"可选\u200b牵引/恨意卡", 4, {"可选\u200b", "牵引/", "恨意卡"}},
+      {"可选\u200b牵引卡", 3.5, {"可选\u200b", "牵引卡"}},
+  };
+  for (const Case& c : cases) {
+    Label probe(c.text);
+    probe.set_font_size(20);
+    probe.set_wrap(Wrap::phrases);
+    EXPECT_EQ(probe.lines(c.glyphs * 20 + 1), c.lines) << c.text << " at " << c.glyphs << " characters";
+    probe.set_wrap(Wrap::word);
+    EXPECT_NE(probe.lines(c.glyphs * 20 + 1), c.lines) << c.text << ": plain wrapping breaks it elsewhere";
+  }
+  Label too_long("点手牌放入");
+  too_long.set_font_size(20);
+  too_long.set_wrap(Wrap::word);
+  const auto as_words = too_long.lines(3.5 * 20);
+  too_long.set_wrap(Wrap::phrases);
+  EXPECT_EQ(too_long.lines(3.5 * 20), as_words);
+  EXPECT_LE(too_long.measure(3.5 * 20).x, 3.5 * 20);
+}
+
 TEST(LabelText, VisibleCharactersDoNotChangeTheMeasuredSize) {
   Label label("[color=#D46585]玫瑰[/color]和你");
   RichLabel rich("[color=#D46585]玫瑰[/color]和你");

@@ -1,5 +1,6 @@
 // Text stays legible on small windows: no label, rich label or button caption is laid out
-// smaller than MIN_TEXT_PIXELS frame pixels, and containers give the larger text room.
+// so small that its Chinese characters are drawn under MIN_TEXT_PIXELS frame pixels, and
+// containers give the larger text room.
 #include <gtest/gtest.h>
 
 #include "engine/app.h"
@@ -11,27 +12,38 @@
 namespace cupid {
 namespace {
 
-TEST(LegibleText, SmallScalesRaiseTheLaidOutSizeAndTheMinimum) {
+// What the player sees: a Chinese character drawn at least MIN_TEXT_PIXELS frame pixels tall,
+// not merely a font of that size (its characters draw a little shorter than the font size).
+TEST(LegibleText, SmallScalesRaiseTheTextUntilItsCharactersAreDrawnTwelvePixelsTall) {
   struct Case {
     double scale;
     double font_size;
-    double expected;
+    bool raised;
   };
   const Case cases[] = {
-      {1.0, 14, 14},            // design size: as written
-      {0.591, 14, 12 / 0.591},  // 960 x 450: raised to 12 frame pixels
-      {0.591, 30, 30},          // already large enough
-      {2.0, 10, 10},            // large windows never shrink text
-      {1.0, 9, 12},             // below the floor even at design size
+      {1.0, 20, false},   // design size: as written
+      {0.591, 14, true},  // 960 x 450
+      {0.591, 20, true},  // 20 px at 960 x 450 is a 11.8 px font
+      {0.591, 30, false}, // already large enough
+      {2.0, 10, false},   // large windows never shrink text
+      {1.0, 12, true},    // a 12 px font draws its characters shorter than 12 px
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " size " << c.font_size);
     SceneTree tree;
     tree.set_pixel_scale(c.scale);
-    auto& label = tree.root().add<Label>("一天的会面");
+    auto& label = tree.root().add<Label>("2天");
     label.set_font_size(c.font_size);
     tree.update_layout();
-    EXPECT_NEAR(label.effective_font_size(), c.expected, 1e-9) << "scale " << c.scale << " size " << c.font_size;
-    EXPECT_GE(label.minimum_size().y, c.expected) << "scale " << c.scale << " size " << c.font_size;
+    const double drawn = label.ideograph_line_height() * c.scale;
+    EXPECT_GE(drawn, MIN_TEXT_PIXELS - 0.01);
+    if (c.raised) {
+      EXPECT_GT(label.effective_font_size(), c.font_size);
+      EXPECT_LT(drawn, MIN_TEXT_PIXELS + 0.5) << "raised to the floor, not past it";
+    } else {
+      EXPECT_EQ(label.effective_font_size(), c.font_size);
+    }
+    EXPECT_GE(label.minimum_size().y, label.effective_font_size()) << "the minimum grows with the text";
   }
 }
 
@@ -47,10 +59,10 @@ TEST(LegibleText, AScaleChangeRelaysTheTextOutAndItsContainerGrows) {
   const double label_at_one = label.minimum_size().x;
   const double button_at_one = button.minimum_size().y;
 
-  tree.set_pixel_scale(0.5);  // 12 / 0.5 = 24 canvas units
+  tree.set_pixel_scale(0.5);
   tree.update_layout();
-  EXPECT_EQ(label.effective_font_size(), 24);
-  EXPECT_EQ(button.caption().effective_font_size(), 24);
+  EXPECT_GE(label.effective_font_size(), 24);
+  EXPECT_EQ(button.caption().effective_font_size(), label.effective_font_size());
   EXPECT_GT(label.minimum_size().x, label_at_one * 1.5);
   EXPECT_GT(button.minimum_size().y, button_at_one);
   EXPECT_GT(column.minimum_size().y, column_at_one);
@@ -72,9 +84,9 @@ TEST(LegibleText, AScaleChangeTheFloorDoesNotReachKeepsTheLayout) {
   };
   const Case cases[] = {
       {"会面", 30, 1.5, false},
-      {"会面", 30, 0.5, false},  // floor 24
-      {"会面", 14, 0.5, true},
-      {"会面", 14, 1.5, false},
+      {"会面", 30, 0.5, false},  // floor about 28
+      {"会面", 16, 0.5, true},
+      {"会面", 16, 1.5, false},
       {"[font_size=10]会[/font_size]面", 30, 1.5, true},  // the span was raised to 12
   };
   for (const Case& c : cases) {
@@ -105,7 +117,7 @@ TEST(LegibleText, MarkupSizesAreRaisedToo) {
   small.set_font_size(30);
   tree.set_pixel_scale(0.5);
   tree.update_layout();
-  // The 8 px span is laid out at 24: narrower than the 30 px text, but not by much.
+  // The 8 px span is raised to the floor, above 24: narrower than the 30 px text, but not by much.
   EXPECT_GT(small.measure(-1).x, plain.measure(-1).x * 0.75);
 }
 

@@ -30,6 +30,7 @@
 #include "ui/overlays/intro_team_overlay.h"
 #include "ui/overlays/overlay_base.h"
 #include "ui/overlays/settlement_overlay.h"
+#include "ui/ui_theme.h"
 #include "ui/ui_widgets.h"
 
 namespace cupid {
@@ -269,6 +270,72 @@ TEST(HandBar, TwelveActionCardsScrollInTheirOwnPartWithTodaysCardsFirst) {
       hand.save_png("full_hand_" + canvas_name(canvas) + (panel_open ? "_panel_open" : ""));
     }
   }
+}
+
+// An edge that hides cards due today or tomorrow counts them in the warning colour of the
+// cards' own days; one that hides only later cards keeps its calm look.
+TEST(HandBar, AnEdgeHidingCardsAboutToExpireCountsThemInTheWarningColour) {
+  constexpr int FULL_HAND = 12;
+  CrowdedHand hand(CANVASES[1]);
+  const Value& defs = list_of(hand.config.cards, "cards");
+  for (size_t i = 0; static_cast<int>(hand.game.in_hand_cards().size()) < FULL_HAND && i < 4 * FULL_HAND; ++i) {
+    hand.game._gain_card(text_of(defs.at(i % defs.size()), "id"));
+  }
+  const std::vector<CardPtr> cards = hand.game.in_hand_cards();
+  ASSERT_EQ(static_cast<int>(cards.size()), FULL_HAND);
+  auto& actions = *hand.screen->find<HandStrip>("ActionView");
+  const Widget& row = *actions.cards();
+  auto deal_days = [&](auto days_of) {
+    for (size_t i = 0; i < cards.size(); ++i) cards[i]->expires_day = hand.game.day + days_of(i);
+    hand.game.hand_changed.emit();
+    hand.frames(30);
+  };
+  // The cards about to expire that lie beyond an edge, counted from what is in view.
+  auto urgent_beyond = [&](bool right_side) {
+    const Rect view = actions.scroller()->canvas_rect();
+    int n = 0;
+    for (const CardPtr& card : cards) {
+      const Widget* w = row.find("ActionCard_" + card->uid);
+      if (!w || card->days_left(hand.game.day) > 1 || wholly_inside(w->canvas_rect(), view)) continue;
+      n += right_side ? w->canvas_rect().right() > view.right() : w->canvas_rect().x < view.x;
+    }
+    return n;
+  };
+  auto chip_of = [](HandEdgeHint* edge) { return edge->find<Button>(HandEdgeHint::CHIP); };
+
+  deal_days([](size_t) { return 4; });
+  Button& chip = *chip_of(actions.edge_right());
+  ASSERT_TRUE(actions.edge_right()->visible());
+  const BoxStyle calm_style = chip.style(ButtonState::normal);
+  const Color calm_text = chip.font_color(ButtonState::normal);
+  EXPECT_EQ(chip.text().find('\n'), std::string::npos) << chip.text();
+  EXPECT_NE(calm_text, UiTheme::RED);
+
+  // Two due today (kept in sight), five due tomorrow (some beyond the edge), the rest later.
+  deal_days([](size_t i) { return i < 2 ? 0 : i < 7 ? 1 : 5; });
+  const int urgent_right = urgent_beyond(true);
+  ASSERT_GT(urgent_right, 0) << "the strip shows every card due tomorrow; the case shows nothing";
+  EXPECT_EQ(actions.edge_right()->urgent_count(), urgent_right);
+  EXPECT_NE(chip.text().find("急" + std::to_string(urgent_right)), std::string::npos) << chip.text();
+  for (ButtonState state : {ButtonState::normal, ButtonState::hover, ButtonState::pressed}) {
+    EXPECT_EQ(chip.style(state).border_color, UiTheme::RED);
+    EXPECT_EQ(chip.font_color(state), UiTheme::RED);
+  }
+  hand.save_png("urgent_edge_960x450");
+
+  // Paged to the end, the left edge hides today's and tomorrow's cards and says so.
+  actions.scroller()->set_scroll({1e6, 0});
+  hand.frames(2);
+  EXPECT_EQ(actions.edge_left()->urgent_count(), urgent_beyond(false));
+  EXPECT_GT(actions.edge_left()->urgent_count(), 0);
+  EXPECT_EQ(actions.edge_right()->visible(), false);
+
+  // Later cards only: back to the calm look.
+  deal_days([](size_t) { return 3; });
+  EXPECT_EQ(actions.edge_right()->urgent_count(), 0);
+  EXPECT_EQ(chip.style(ButtonState::normal), calm_style);
+  EXPECT_EQ(chip.font_color(ButtonState::normal), calm_text);
+  EXPECT_EQ(chip.text().find("急"), std::string::npos) << chip.text();
 }
 
 // Every card drawn in either strip, at the centre of where the compositor put it, must be the

@@ -1,5 +1,7 @@
 #include "layout/layout_probe.h"
 
+#include <glib.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +19,8 @@ namespace {
 constexpr double SLACK = 1.0;
 // Effective opacity below this counts as not shown.
 constexpr double SHOWN_ALPHA = 0.01;
+// Frame pixels a drawn character may fall short by (anti-aliased edges).
+constexpr double GLYPH_SLACK = 0.25;
 // Text fainter than this is decoration, which may lie under other text.
 constexpr double SOLID_TEXT_ALPHA = 0.5;
 
@@ -33,6 +37,27 @@ std::string rect_text(const Rect& r) {
 std::string quoted(const std::string& text) {
   constexpr size_t LIMIT = 60;
   return "\"" + (text.size() > LIMIT ? text.substr(0, LIMIT) + "…" : text) + "\"";
+}
+
+// A caption, a name or a short note (text with no sentence in it) wraps only between words: a
+// line that ends in a Chinese character followed by one on the next line splits a word as far
+// as anyone can tell (prose may break anywhere, as Chinese is set). Empty when it does not.
+std::string broken_word(const Label& label) {
+  if (label.wrap() == Wrap::none) return "";
+  const std::string& text = label.text();
+  for (const char* stop : {"。", "！", "？", "…"}) {
+    if (text.find(stop) != std::string::npos) return "";
+  }
+  auto han = [](gunichar c) { return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HAN; };
+  const std::vector<std::string> lines = label.lines(label.size().x);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string& before = lines[i - 1];
+    // A new paragraph is not a break.
+    if (before.empty() || lines[i].empty() || text.find(before + "\n" + lines[i]) != std::string::npos) continue;
+    const gunichar last = g_utf8_get_char(g_utf8_find_prev_char(before.c_str(), before.c_str() + before.size()));
+    if (han(last) && han(g_utf8_get_char(lines[i].c_str()))) return quoted(before) + " / " + quoted(lines[i]);
+  }
+  return "";
 }
 
 double transform_scale(const Transform& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
@@ -99,11 +124,21 @@ struct Walker {
           what + " is drawn at " + rect_text(drawn) + " but cut by " + widget_path(*b.clip) + " at " +
               rect_text(b.clip->canvas_rect()));
     }
-    const double pixels = label.effective_font_size() * transform_scale(to_canvas) * tree.pixel_scale();
+    if (const std::string at = broken_word(label); !at.empty()) {
+      add("word broken", owner, what + " breaks its line inside a word: " + at);
+    }
+    // Both the font size and what the player sees of it: the drawn height of the Chinese
+    // characters, which is a little less.
+    const double to_pixels = transform_scale(to_canvas) * tree.pixel_scale();
+    const double pixels = label.effective_font_size() * to_pixels;
+    const double glyph_pixels = label.ideograph_line_height() * to_pixels;
+    const std::string scales =
+        " (widget scale " + num(transform_scale(to_canvas)) + ", pixel scale " + num(tree.pixel_scale()) + "), below ";
     if (pixels < MIN_TEXT_PIXELS - 0.01) {
+      add("text small", owner, what + " is drawn " + num(pixels) + " px tall" + scales + num(MIN_TEXT_PIXELS));
+    } else if (glyph_pixels > 0 && glyph_pixels < MIN_TEXT_PIXELS - GLYPH_SLACK) {
       add("text small", owner,
-          what + " is drawn " + num(pixels) + " px tall (widget scale " + num(transform_scale(to_canvas)) +
-              ", pixel scale " + num(tree.pixel_scale()) + "), below " + num(MIN_TEXT_PIXELS));
+          what + " draws its Chinese characters " + num(glyph_pixels) + " px tall" + scales + num(MIN_TEXT_PIXELS));
     }
     // Faint decorations (hearts behind the page) may lie under text.
     // Only the part left by scroll viewports and clipping ancestors is seen.

@@ -1,6 +1,6 @@
 #pragma once
 // Geometric checks of a laid-out tree, as a player would see it: what is shown lies inside the
-// canvas (or its scroll area), no text is cut or too small, and every pressable widget takes
+// canvas (or its scroll area), no text is cut, too small or broken inside a word, and every pressable widget takes
 // the presses at its centre.
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ class Widget;
 namespace cupid::testing {
 
 struct LayoutFault {
-  std::string check;  // "outside", "text cut", "text clipped", "text small", "hit", "tags"
+  std::string check;  // "outside", "text cut", "text clipped", "text small", "word broken", "hit", "tags"
   std::string path;   // widget names from the screen down
   std::string detail; // the numbers
 };

@@ -93,6 +93,30 @@ TEST(LayoutProbe, FindsEachFaultAndOnlyIt) {
          note.set_font_size(14);
        },
        "text small@Card/Note"},
+      {"text of 12 px whose characters are drawn shorter than that",
+       [](SceneTree& t) {
+         auto& card = placed(t.root().add<Widget>(), 0, 0, 200, 100);
+         card.set_name("Card");
+         card.set_scale(MIN_TEXT_PIXELS / 14);
+         auto& days = placed(card.add<Label>("2天"), 0, 0, 100, 40);
+         days.set_name("Days");
+         days.set_font_size(14);
+       },
+       "text small@Card/Days"},
+      {"a caption split inside a word, and a sentence that may break anywhere",
+       [](SceneTree& t) {
+         auto& card = placed(t.root().add<Widget>(), 0, 0, 300, 190);
+         card.set_name("Card");
+         auto wrapped = [&card](const char* name, const char* text, double x) {
+           auto& label = placed(card.add<Label>(text), x, 0, 60, 180);
+           label.set_name(name);
+           label.set_font_size(20);
+           label.set_wrap(Wrap::word);
+         };
+         wrapped("Caption", "可选牵引卡", 0);
+         wrapped("Prose", "她笑了。你也笑了。", 100);
+       },
+       "word broken@Card/Caption"},
       {"a button under a panel that takes presses",
        [](SceneTree& t) {
          placed(t.root().add<Button>("确认"), 10, 10, 100, 40).set_name("Ok");

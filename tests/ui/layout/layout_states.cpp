@@ -25,6 +25,7 @@ constexpr int HAND_SIZE = 12;
 constexpr int LIVE_EVENTS = 8;
 constexpr int LOG_ROWS_PER_DAY = 4;
 constexpr const char* THREE_SLOT_EVENT = "c_trio";
+constexpr const char* ONE_CARD_TRIO_EVENT = "o_volunteer";
 
 size_t chars(const std::string& s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -259,6 +260,19 @@ void crowded_day(LayoutRig& rig) {
   rig.settle();
 }
 
+// A three-slot event that takes one kind of card, nobody placed yet: the slot boxes at their
+// narrowest, every caption showing.
+void slot_captions(LayoutRig& rig) {
+  crowded_game(rig);
+  EventPtr ev = EventInstance::create(rig.game.config().get_event_def(ONE_CARD_TRIO_EVENT), rig.game.day, ++rig.game._inst_seq);
+  ev->clear_arrangement();
+  ev->deadline_day = rig.game.day + 1;
+  rig.game.active_events.back() = ev;
+  rig.game.events_changed.emit();
+  rig.game_screen()->_select_event(ev);
+  rig.settle();
+}
+
 void report(LayoutRig& rig) {
   crowded_game(rig);
   rig.game_screen()->_show_overlay(SettlementOverlay::create(nine_row_report(rig.game), {}));
@@ -449,6 +463,7 @@ const std::vector<LayoutState>& layout_states() {
       {"first_day", first_day, "GameScreen", true},
       {"night", night, "GameScreen", true},
       {"crowded_day", crowded_day, "GameScreen", true},
+      {"slot_captions", slot_captions, "GameScreen", true},
       {"report", report, "SettlementOverlay"},
       {"pause_menu", pause_menu, "PauseOverlay"},
       {"settings", settings, "SettingsOverlay"},

@@ -67,11 +67,11 @@ struct PanelCase {
   int person_slots;
   bool card_box;
   size_t bound;
-  int day;  // the first day of its window
+  int day;  // the first day of its window it can appear on
 };
 
-// One slot, three slots, a card it cannot do without, and a binding the first morning's town
-// cannot give (lovers).
+// One slot, three slots, a card it cannot do without, a binding the first morning's town
+// cannot give (lovers), no card slot at all, and a night-only event.
 TEST(EventPreview, ShowsTheEventLiveWithItsPanelOpen) {
   const PanelCase cases[] = {
       {"pv_audit", "", 1, true, 0, 1},
@@ -79,6 +79,7 @@ TEST(EventPreview, ShowsTheEventLiveWithItsPanelOpen) {
       {"cl_cardback", "纵情", 1, true, 0, 5},
       {"c_quarrel", "恨意", 2, true, 2, 1},
       {"cl_lostfound", "", 1, false, 0, 3},
+      {"o_bar", "", 2, true, 0, 6},  // night-only: the first night
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.event);

@@ -25,7 +25,16 @@ int window_end(const Value& def, size_t end, int fallback) {
   return window.size() > end ? to_int(window[end], fallback) : fallback;
 }
 
-int first_window_day(const Value& def, int last_day) { return std::clamp(window_end(def, 0, 1), 1, last_day); }
+// The first day of the window (of the run) the game could spawn it on: for a night-only event
+// the first night in it.
+int first_day_of(const Game& g, const Value& def) {
+  const int first = std::clamp(window_end(def, 0, 1), 1, g.total_days());
+  const int last = std::clamp(window_end(def, 1, 999), first, g.total_days());
+  for (int d = first; d <= last; ++d) {
+    if (!bool_of(def, "night_only") || g.is_night(d)) return d;
+  }
+  return first;
+}
 
 // What the game would not do on that day, though the preview shows it: "" when it would.
 std::string out_of_season(const Game& g, const Value& def, int day) {
@@ -113,7 +122,7 @@ std::unique_ptr<EventPreview> EventPreview::build(const EventRequest& request, s
 
   g.new_game("女", 0);
   const int last_day = g.total_days();
-  const int day = request.day.value_or(first_window_day(def, last_day));
+  const int day = request.day.value_or(first_day_of(g, def));
   if (day < 1 || day > last_day) {
     error = "--day " + std::to_string(day) + " is outside the run (days 1 to " + std::to_string(last_day) + ")";
     return nullptr;

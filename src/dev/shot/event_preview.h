@@ -19,7 +19,7 @@ namespace cupid::shot {
 
 struct EventRequest {
   std::string event_id;
-  // The day shown; none: the first day of the event's window.
+  // The day shown; none: the first day of the event's window it can appear on.
   std::optional<int> day;
   // A card type ("牵引", "纵情", "恨意") to lay in the card slot; "" for none.
   std::string card_type;
@@ -42,7 +42,7 @@ class EventPreview {
   bool save_png(const std::string& path) { return stage_.app.save_png(path); }
 
  private:
-  EventPreview(const EventRequest& request);
+  explicit EventPreview(const EventRequest& request);
 
   ScratchDir data_;
   HeadlessStage stage_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #ifdef __EMSCRIPTEN__
@@ -435,11 +436,21 @@ void App::run() {
   emscripten_set_main_loop_arg([](void* app) { static_cast<App*>(app)->browser_frame(); }, this, 0, 1);
 #else
   while (running_) {
-    if (tree_.is_at_rest() && !tree_.needs_composition()) {
+    const double rest = tree_.needs_composition() ? 0 : tree_.seconds_of_rest();
+    if (std::isinf(rest)) {
       // At rest: sleep until something happens.
       SDL_Event e;
       if (SDL_WaitEvent(&e)) handle(e);
       last_frame_counter_ = SDL_GetPerformanceCounter();
+    } else if (rest * 1000 > BUSY_FRAME_MS) {
+      // Only timers run: sleep until the first fires, or input comes.
+      SDL_Event e;
+      const bool got = SDL_WaitEventTimeout(&e, int(std::ceil(rest * 1000))) != 0;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      // The timers count the whole sleep, before any input starts something that moves.
+      step(double(now - last_frame_counter_) / double(SDL_GetPerformanceFrequency()));
+      last_frame_counter_ = now;
+      if (got) handle(e);
     }
     pump_events();
     run_frame();

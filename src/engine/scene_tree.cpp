@@ -1,6 +1,7 @@
 #include "engine/scene_tree.h"
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 
 #include "engine/paint_cache.h"
@@ -221,6 +222,16 @@ Widget* SceneTree::first_in_group(const std::string& group) const {
 bool SceneTree::is_at_rest() const {
   return processing_.empty() && tweens_.empty() && deferred_.empty() && free_queue_.empty() && retired_.empty() &&
          holds_.empty() && !layout_dirty_;
+}
+
+double SceneTree::seconds_of_rest() const {
+  if (!tweens_.empty() || !deferred_.empty() || !free_queue_.empty() || !retired_.empty() || !holds_.empty() ||
+      layout_dirty_) {
+    return 0;
+  }
+  double quiet = std::numeric_limits<double>::infinity();
+  for (const Widget* w : processing_) quiet = std::min(quiet, w->quiet_for());
+  return std::max(quiet, 0.0);
 }
 
 // --- Keys ---

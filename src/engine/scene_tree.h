@@ -69,6 +69,9 @@ class SceneTree {
   // Nothing runs by itself (no processing widget, tween, timer, deferred call or pending
   // layout): until the next input, frames would change nothing.
   bool is_at_rest() const;
+  // How long frames would change nothing: infinity at rest, the time until the first timer
+  // fires when only timers run, else 0. The loop sleeps that long.
+  double seconds_of_rest() const;
   // Something on screen may have changed since the last composition.
   bool needs_composition() const { return visual_dirty_; }
   void clear_visual_dirty() { visual_dirty_ = false; }

@@ -29,6 +29,7 @@ class Timer : public Widget {
  protected:
   void on_ready() override;
   void process(double dt) override;
+  double quiet_for() const override { return left_; }
 
  private:
   double wait_time_ = 1;

@@ -134,12 +134,16 @@ void Widget::report_missing(std::string_view name, bool wrong_type) const {
 
 // --- Layout ---
 
+// Setting what is already set lays nothing out again: a parent that places its children on
+// every layout pass would otherwise keep the tree from ever resting.
 void Widget::set_anchors(double l, double t, double r, double b) {
+  if (anchors_[0] == l && anchors_[1] == t && anchors_[2] == r && anchors_[3] == b) return;
   anchors_[0] = l, anchors_[1] = t, anchors_[2] = r, anchors_[3] = b;
   queue_layout();
 }
 
 void Widget::set_offsets(double l, double t, double r, double b) {
+  if (offsets_[0] == l && offsets_[1] == t && offsets_[2] == r && offsets_[3] == b) return;
   offsets_[0] = l, offsets_[1] = t, offsets_[2] = r, offsets_[3] = b;
   queue_layout();
 }
@@ -164,8 +168,11 @@ void Widget::set_position(Vec2 p) {
 }
 
 void Widget::set_size(Vec2 s) {
-  offsets_[2] = offsets_[0] + s.x - (anchors_[2] - anchors_[0]) * (parent_ ? parent_->rect_.w : 0);
-  offsets_[3] = offsets_[1] + s.y - (anchors_[3] - anchors_[1]) * (parent_ ? parent_->rect_.h : 0);
+  const double right = offsets_[0] + s.x - (anchors_[2] - anchors_[0]) * (parent_ ? parent_->rect_.w : 0);
+  const double bottom = offsets_[1] + s.y - (anchors_[3] - anchors_[1]) * (parent_ ? parent_->rect_.h : 0);
+  if (offsets_[2] == right && offsets_[3] == bottom) return;
+  offsets_[2] = right;
+  offsets_[3] = bottom;
   queue_layout();
 }
 

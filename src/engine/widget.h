@@ -200,6 +200,9 @@ class Widget {
   virtual void on_key(KeyEvent& event) {}
   virtual void on_hover_changed() {}
   virtual void process(double dt) {}
+  // Seconds a processing widget will not change anything for (a timer waiting to fire): the
+  // loop may sleep that long. 0 for one that works every frame.
+  virtual double quiet_for() const { return 0; }
   // The size this widget's content needs (text, image, children for containers).
   virtual Vec2 content_minimum_size() const { return {}; }
   // Places the children in the widget's rectangle; the default follows their anchors.

@@ -2,6 +2,7 @@
 // cancellation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,26 @@ TEST(Timers, DeferredCallsRunNextFrameAndAfterADelay) {
   EXPECT_EQ(order, (std::vector<std::string>{"next"}));
   tree.step(0.2);
   EXPECT_EQ(order, (std::vector<std::string>{"next", "later"}));
+}
+
+// The loop sleeps as long as frames would change nothing: forever at rest, until the first
+// timer fires while only timers run, not at all while anything moves.
+TEST(Rest, TheTreeSaysHowLongItsFramesWouldChangeNothing) {
+  SceneTree tree;
+  tree.update_layout();
+  EXPECT_TRUE(std::isinf(tree.seconds_of_rest()));
+  auto& slow = tree.root().add<Timer>();
+  auto& fast = tree.root().add<Timer>();
+  slow.start(5);
+  fast.start(2);
+  tree.step(0.5);
+  EXPECT_DOUBLE_EQ(tree.seconds_of_rest(), 1.5);
+  auto fade = tree.create_tween();
+  fade->opacity(tree.root(), 0.5, 1.0);
+  EXPECT_EQ(tree.seconds_of_rest(), 0);
+  fade->kill();
+  tree.step(0.016);
+  EXPECT_GT(tree.seconds_of_rest(), 0);
 }
 
 }  // namespace

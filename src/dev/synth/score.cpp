@@ -139,6 +139,22 @@ std::vector<Chord> chords(std::string_view text, int beats_per_bar) {
   return out;
 }
 
+void append(Song& song, Section section) {
+  const double first_beat = double(song.bars) * song.beats_per_bar;
+  const double section_beats = double(section.bars) * song.beats_per_bar;
+  for (Part& part : section.parts) {
+    for (NoteEvent& note : part.notes) {
+      if (note.beat < -1e-6 || note.beat >= section_beats - 1e-6) {
+        score_error("note outside its section", section.name);
+      }
+      note.beat += first_beat;
+    }
+    song.parts.push_back(std::move(part));
+  }
+  song.sections.push_back({std::string(section.name), song.bars, section.bars});
+  song.bars += section.bars;
+}
+
 namespace {
 
 // A small fixed wobble per note, so parts breathe a little instead of ticking like a clock.

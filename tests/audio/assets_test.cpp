@@ -17,10 +17,15 @@
 namespace cupid {
 namespace {
 
-// The title track and one per ending.
-const std::vector<std::string> TRACKS{"main",         "card_fail_ending", "true_ending",
-                                      "crash_ending", "demon_ending",     "cupid_ending",
-                                      "fail_ending"};
+// The title track, heard for hours, and one per ending, each with the least it may last.
+struct Track {
+  std::string name;
+  double min_seconds;
+};
+const std::vector<Track> TRACKS{{"main", 180.0},        {"card_fail_ending", 60.0},
+                                {"true_ending", 60.0},  {"crash_ending", 60.0},
+                                {"demon_ending", 60.0}, {"cupid_ending", 60.0},
+                                {"fail_ending", 60.0}};
 
 struct Decoded {
   std::vector<float> samples;  // interleaved, -1..1
@@ -117,29 +122,40 @@ TEST_F(PackagedAudio, EveryClipIsShortQuietAtBothEndsAndBelowMinusOneDecibel) {
   EXPECT_LE(*loudest - *quietest, 4.0);
 }
 
-TEST_F(PackagedAudio, EveryTrackLoopsWithoutASeamAndSitsBelowTheClips) {
+// The jump between neighbouring samples of a channel that 99 in 100 of its steps stay within.
+float usual_largest_step(const Decoded& d, int channel) {
+  std::vector<float> steps;
+  steps.reserve(d.frames());
+  for (size_t i = 1; i < d.frames(); ++i) steps.push_back(std::fabs(d.at(i, channel) - d.at(i - 1, channel)));
+  const auto at = steps.begin() + static_cast<long>(steps.size() * 99 / 100);
+  std::nth_element(steps.begin(), at, steps.end());
+  return *at;
+}
+
+TEST_F(PackagedAudio, EveryTrackLoopsWithoutASeamAtOneLoudnessBelowTheClips) {
   double quietest_clip = 0.0;
   for (std::string_view name : Sfx::CLIPS) {
     quietest_clip = std::min(quietest_clip, loudest_window_db(decode(clip_path(name))));
   }
-  for (const std::string& name : TRACKS) {
-    SCOPED_TRACE(name);
-    const Decoded track = decode(track_path(name));
+  std::vector<double> loudness;
+  for (const Track& t : TRACKS) {
+    SCOPED_TRACE(t.name);
+    const Decoded track = decode(track_path(t.name));
     ASSERT_FALSE(track.samples.empty()) << "missing or undecodable";
-    EXPECT_GE(track.seconds(), 30.0);
-    EXPECT_LE(track.seconds(), 90.0);
+    EXPECT_GE(track.seconds(), t.min_seconds);
     EXPECT_LE(peak_db(track), -1.0);
-    // Played round, the jump from the last sample to the first is no bigger than the
-    // music's own largest step.
+    // Played round, the jump from the last sample to the first is one the music itself takes
+    // all the time; a cut note or a missing tail would jump far beyond that.
     for (int c = 0; c < track.channels; ++c) {
-      float largest_step = 0.0f;
-      for (size_t i = 1; i < track.frames(); ++i) {
-        largest_step = std::max(largest_step, std::fabs(track.at(i, c) - track.at(i - 1, c)));
-      }
-      EXPECT_LE(std::fabs(track.at(0, c) - track.at(track.frames() - 1, c)), largest_step);
+      EXPECT_LE(std::fabs(track.at(0, c) - track.at(track.frames() - 1, c)), usual_largest_step(track, c))
+          << "channel " << c;
     }
     EXPECT_LT(rms_db(track) + Bgm::VOLUME_DB, quietest_clip + Sfx::VOLUME_DB);
+    loudness.push_back(rms_db(track));
   }
+  // No track jumps out louder or quieter when the music changes.
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LE(*loudest - *quietest, 0.1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr double CLIP_PEAK_CAP_DB = -2.0;
 constexpr double TRACK_RMS_DB = -25.0;
 constexpr double TRACK_PEAK_CAP_DB = -3.0;
 constexpr float CLIP_QUALITY = 0.5f;
-constexpr float TRACK_QUALITY = 0.2f;
+constexpr float TRACK_QUALITY = 0.1f;
 
 uint32_t serial_for(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
 
@@ -58,7 +58,7 @@ void report_form(const Song& song, const Stereo& music) {
     const double to = (s.first_bar + s.bars) * seconds_per_bar;
     const Mono left = slice(music.left, from, to);
     const Mono right = slice(music.right, from, to);
-    std::printf("  %-34s bars %3d-%3d  %6.1f-%6.1f s  rms %6.2f dBFS\n", s.name.c_str(),
+    std::printf("  %-38s bars %3d-%3d  %6.1f-%6.1f s  rms %6.2f dBFS\n", s.name.c_str(),
                 s.first_bar + 1, s.first_bar + s.bars, from, to, rms_db({&left, &right}));
   }
 }

@@ -158,5 +158,62 @@ TEST_F(PackagedAudio, EveryTrackLoopsWithoutASeamAtOneLoudnessBelowTheClips) {
   EXPECT_LE(*loudest - *quietest, 0.1);
 }
 
+// The loudness of each 50 ms of a track, in dB, both channels together.
+std::vector<double> loudness_envelope(const Decoded& d) {
+  const size_t window = d.rate / 20;
+  std::vector<double> envelope;
+  for (size_t from = 0; from + window <= d.frames(); from += window) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + window; ++i) {
+      for (int c = 0; c < d.channels; ++c) sum += double(d.at(i, c)) * d.at(i, c);
+    }
+    envelope.push_back(10.0 * std::log10(sum / (window * d.channels) + 1e-12));
+  }
+  return envelope;
+}
+
+// Pearson correlation of the stretches of `e` starting at `a` and `b`, `n` long.
+double correlation(const std::vector<double>& e, size_t a, size_t b, size_t n) {
+  double mean_a = 0.0, mean_b = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    mean_a += e[a + i];
+    mean_b += e[b + i];
+  }
+  mean_a /= n;
+  mean_b /= n;
+  double ab = 0.0, aa = 0.0, bb = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    const double x = e[a + i] - mean_a, y = e[b + i] - mean_b;
+    ab += x * y;
+    aa += x * x;
+    bb += y * y;
+  }
+  return ab / std::sqrt(aa * bb + 1e-12);
+}
+
+// Heard for hours, the main track must not be one short loop played over and over: no 20 s
+// of it comes back with the same rise and fall later on. (A tune that returns in new
+// instruments does not match that closely; a repeat matches almost exactly.)
+TEST_F(PackagedAudio, MainTrackDoesNotCircleOneShortLoop) {
+  const Decoded track = decode(track_path("main"));
+  ASSERT_FALSE(track.samples.empty()) << "missing or undecodable";
+  const std::vector<double> envelope = loudness_envelope(track);
+  constexpr size_t PER_SECOND = 20;
+  const size_t stretch = 20 * PER_SECOND;
+  for (size_t from = 0; from + stretch <= envelope.size(); from += 10 * PER_SECOND) {
+    double closest = -1.0;
+    size_t closest_lag = 0;
+    for (size_t lag = 8 * PER_SECOND; from + lag + stretch <= envelope.size(); ++lag) {
+      const double r = correlation(envelope, from, from + lag, stretch);
+      if (r > closest) {
+        closest = r;
+        closest_lag = lag;
+      }
+    }
+    EXPECT_LT(closest, 0.9) << "the 20 s from " << from / PER_SECOND << " s come back "
+                            << double(closest_lag) / PER_SECOND << " s later";
+  }
+}
+
 }  // namespace
 }  // namespace cupid

@@ -139,6 +139,9 @@ std::vector<Chord> chords(std::string_view text, int beats_per_bar) {
   return out;
 }
 
+namespace {
+
+// Places `section` after the bars the song already has.
 void append(Song& song, Section section) {
   const double first_beat = double(song.bars) * song.beats_per_bar;
   const double section_beats = double(section.bars) * song.beats_per_bar;
@@ -153,6 +156,18 @@ void append(Song& song, Section section) {
   }
   song.sections.push_back({std::string(section.name), song.bars, section.bars});
   song.bars += section.bars;
+}
+
+}  // namespace
+
+Song in_sections(Song song, std::vector<Section> sections) {
+  for (Section& section : sections) append(song, std::move(section));
+  return song;
+}
+
+std::vector<Part> joined(std::vector<Part> own, std::vector<Part> shared) {
+  for (Part& part : shared) own.push_back(std::move(part));
+  return own;
 }
 
 namespace {

@@ -75,9 +75,12 @@ struct Section {
   std::vector<Part> parts;
 };
 
-// Places `section` after the bars the song already has. A note outside the section's bars is
-// a mistake in the score and stops the run.
-void append(Song& song, Section section);
+// `song` (its tempo, metre and effects) with `sections` played one after another. A note
+// outside its section's bars is a mistake in the score and stops the run.
+Song in_sections(Song song, std::vector<Section> sections);
+
+// A section's own parts followed by those it shares with other sections.
+std::vector<Part> joined(std::vector<Part> own, std::vector<Part> shared);
 
 // The whole loop, effects included, as it sounds when played round and round.
 Stereo render_loop(const Song& song);

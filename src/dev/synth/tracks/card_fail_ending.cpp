@@ -39,10 +39,10 @@ Section kazoo_tune() {
       "E5:1 r:.5 C5:.5 G5:2 | F5:.5 r:.5 D5:.5 r:.5 B4:1 G4:1 |"
       "C5:.5 r:1.5 G4:.5 r:.5 C5:.5 r:.5 | B4:.6667 Bb4:.6667 A4:.6666 Ab4:2",
       BPB, 0.8f);
-  std::vector<Part> parts{{.instrument = kazoo, .notes = tune,
-                           .gain = 0.45f, .pan = 0.0f, .room = 0.18f, .echo = 0.04f}};
-  for (Part& p : oom_pah(chart, bars)) parts.push_back(std::move(p));
-  return {"A  kazoo oom-pah", bars, std::move(parts)};
+  return {"A  kazoo oom-pah", bars, joined({
+      {.instrument = kazoo, .notes = tune,
+       .gain = 0.45f, .pan = 0.0f, .room = 0.18f, .echo = 0.04f},
+  }, oom_pah(chart, bars))};
 }
 
 Section the_rules() {
@@ -60,24 +60,20 @@ Section the_rules() {
       "F#5:1 A5:.5 F#5:.5 D5:1 C5:1 | B4:1 D5:.5 F5:.5 G5:1 B5:1 |"
       "C6:.5 r:.5 G5:.5 r:.5 E5:.5 r:.5 C5:1 | D5:.6667 Db5:.6667 C5:.6666 B4:2",
       BPB, 0.8f);
-  std::vector<Part> parts{
+  return {"B  the rules (music box, kazoo joins)", bars, joined({
       {.instrument = music_box, .notes = tune,
        .gain = 0.28f, .pan = 0.1f, .room = 0.2f, .echo = 0.1f},
       {.instrument = kazoo, .notes = only_bars(tune, 8, 16, BPB),
        .gain = 0.2f, .pan = -0.1f, .room = 0.18f, .echo = 0.04f},
-  };
-  for (Part& p : oom_pah(chart, bars)) parts.push_back(std::move(p));
-  return {"B  the rules (music box, kazoo joins)", bars, std::move(parts)};
+  }, oom_pah(chart, bars))};
 }
 
 }  // namespace
 
 Song card_fail_ending() {
-  Song song{.name = "card_fail_ending", .bpm = 124, .beats_per_bar = BPB,
-            .echo_beats = 0.5, .echo_feedback = 0.2, .room_size = 0.6};
-  append(song, kazoo_tune());
-  append(song, the_rules());
-  return song;
+  return in_sections({.name = "card_fail_ending", .bpm = 124, .beats_per_bar = BPB,
+                      .echo_beats = 0.5, .echo_feedback = 0.2, .room_size = 0.6},
+                     {kazoo_tune(), the_rules()});
 }
 
 }  // namespace synth

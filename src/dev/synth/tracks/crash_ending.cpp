@@ -68,11 +68,9 @@ Section remembering() {
 }  // namespace
 
 Song crash_ending() {
-  Song song{.name = "crash_ending", .bpm = 78, .beats_per_bar = BPB,
-            .echo_beats = 1.0, .echo_feedback = 0.4, .room_size = 0.9};
-  append(song, waltz());
-  append(song, remembering());
-  return song;
+  return in_sections({.name = "crash_ending", .bpm = 78, .beats_per_bar = BPB,
+                      .echo_beats = 1.0, .echo_feedback = 0.4, .room_size = 0.9},
+                     {waltz(), remembering()});
 }
 
 }  // namespace synth

@@ -62,11 +62,9 @@ Section looking_back() {
 }  // namespace
 
 Song cupid_ending() {
-  Song song{.name = "cupid_ending", .bpm = 84, .beats_per_bar = BPB,
-            .echo_beats = 1.5, .room_size = 0.85};
-  append(song, proud());
-  append(song, looking_back());
-  return song;
+  return in_sections({.name = "cupid_ending", .bpm = 84, .beats_per_bar = BPB,
+                      .echo_beats = 1.5, .room_size = 0.85},
+                     {proud(), looking_back()});
 }
 
 }  // namespace synth

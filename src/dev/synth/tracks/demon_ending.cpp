@@ -36,16 +36,14 @@ Section tiptoe() {
       "F6:1 E6:.5 D6:.5 A5:1 r:1 | Ab5:.5 G5:.5 F5:.5 D5:.5 Bb4:1 r:1 |"
       "C#5:.5 E5:.5 G5:.5 Bb5:.5 A5:1 G5:.5 E5:.5 | D5:.5 r:.5 A4:.5 r:.5 D5:.5 r:1.5",
       BPB, 0.85f);
-  std::vector<Part> parts{
+  return {"A  tiptoe (pizzicato)", bars, joined({
       {.instrument = pizz, .notes = tune,
        .gain = 0.5f, .pan = 0.1f, .room = 0.25f, .echo = 0.1f},
       {.instrument = kalimba, .notes = only_bars(tune, 8, 16, BPB),
        .gain = 0.3f, .pan = -0.3f, .room = 0.25f},
       {.instrument = woodblock, .notes = beat(".x.x.x.x", 0.5, bars, BPB, 0.5f, 83),
        .gain = 0.16f, .pan = 0.35f, .room = 0.2f, .steady = true},
-  };
-  for (Part& p : sneaking_under(chart, bars)) parts.push_back(std::move(p));
-  return {"A  tiptoe (pizzicato)", bars, std::move(parts)};
+  }, sneaking_under(chart, bars))};
 }
 
 Section villain_struts() {
@@ -63,7 +61,7 @@ Section villain_struts() {
       "E5:1 G5:1 Bb5:1 G5:1 | G#5:1 E5:1 D5:1 B4:1 |"
       "C#5:.5 E5:.5 G5:.5 A5:.5 Bb5:1 A5:1 | G5:.5 F5:.5 E5:.5 C#5:.5 A4:1 r:1",
       BPB, 0.85f);
-  std::vector<Part> parts{
+  return {"B  the villain struts (horn)", bars, joined({
       {.instrument = horn, .notes = tune,
        .gain = 0.28f, .pan = -0.05f, .room = 0.25f, .echo = 0.05f},
       {.instrument = bell, .notes = only_bars(tune, 8, 16, BPB),
@@ -72,19 +70,15 @@ Section villain_struts() {
        .gain = 0.2f, .pan = 0.35f, .room = 0.2f},
       {.instrument = snap, .notes = beat("..x...x.", 0.5, bars, BPB, 0.55f),
        .gain = 0.11f, .pan = -0.2f, .room = 0.25f, .steady = true},
-  };
-  for (Part& p : sneaking_under(chart, bars)) parts.push_back(std::move(p));
-  return {"B  the villain struts (horn)", bars, std::move(parts)};
+  }, sneaking_under(chart, bars))};
 }
 
 }  // namespace
 
 Song demon_ending() {
-  Song song{.name = "demon_ending", .bpm = 112, .beats_per_bar = BPB,
-            .echo_beats = 0.5, .echo_feedback = 0.3, .room_size = 0.7};
-  append(song, tiptoe());
-  append(song, villain_struts());
-  return song;
+  return in_sections({.name = "demon_ending", .bpm = 112, .beats_per_bar = BPB,
+                      .echo_beats = 0.5, .echo_feedback = 0.3, .room_size = 0.7},
+                     {tiptoe(), villain_struts()});
 }
 
 }  // namespace synth

@@ -58,11 +58,9 @@ Section thinking_it_over() {
 }  // namespace
 
 Song fail_ending() {
-  Song song{.name = "fail_ending", .bpm = 80, .beats_per_bar = BPB,
-            .echo_beats = 0.75, .echo_feedback = 0.4, .room_size = 0.85};
-  append(song, wistful());
-  append(song, thinking_it_over());
-  return song;
+  return in_sections({.name = "fail_ending", .bpm = 80, .beats_per_bar = BPB,
+                      .echo_beats = 0.75, .echo_feedback = 0.4, .room_size = 0.85},
+                     {wistful(), thinking_it_over()});
 }
 
 }  // namespace synth

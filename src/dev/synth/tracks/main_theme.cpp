@@ -198,11 +198,8 @@ Section coda() {
 }  // namespace
 
 Song main_theme() {
-  Song song{.name = "main", .bpm = 96, .beats_per_bar = BPB, .echo_beats = 0.75};
-  for (Section section : {morning(), market(), evening(), picnic(), return_home(), coda()}) {
-    append(song, std::move(section));
-  }
-  return song;
+  return in_sections({.name = "main", .bpm = 96, .beats_per_bar = BPB, .echo_beats = 0.75},
+                     {morning(), market(), evening(), picnic(), return_home(), coda()});
 }
 
 }  // namespace synth

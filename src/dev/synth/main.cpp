@@ -1,6 +1,7 @@
 // cupid-synth: renders the game's clips and music into assets/sfx and assets/bgm.
 //   cupid-synth [--out DIR] [--only NAME]
 // DIR defaults to the packaged assets folder. The output depends only on this program.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,7 +25,7 @@ constexpr double CLIP_PEAK_CAP_DB = -2.0;
 constexpr double TRACK_RMS_DB = -25.0;
 constexpr double TRACK_PEAK_CAP_DB = -3.0;
 constexpr float CLIP_QUALITY = 0.5f;
-constexpr float TRACK_QUALITY = 0.2f;
+constexpr float TRACK_QUALITY = 0.1f;
 
 uint32_t serial_for(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
 
@@ -42,11 +43,33 @@ bool render_clip(const ClipRecipe& recipe, const std::string& dir) {
   return write_ogg(path, {&sound}, CLIP_QUALITY, serial_for(recipe.name));
 }
 
+Mono slice(const Mono& sound, double from_seconds, double to_seconds) {
+  const size_t from = std::min(frames_for(from_seconds), sound.size());
+  const size_t to = std::min(frames_for(to_seconds), sound.size());
+  return Mono(sound.begin() + static_cast<long>(from), sound.begin() + static_cast<long>(to));
+}
+
+// The form of a song and how loud each section came out, so the sections can be found by ear
+// in the rendered file and the calm ones checked for being calmer.
+void report_form(const Song& song, const Stereo& music) {
+  const double seconds_per_bar = song.beats_per_bar * song.seconds_per_beat();
+  for (const SectionMark& s : song.sections) {
+    const double from = s.first_bar * seconds_per_bar;
+    const double to = (s.first_bar + s.bars) * seconds_per_bar;
+    const Mono left = slice(music.left, from, to);
+    const Mono right = slice(music.right, from, to);
+    std::printf("  %-38s bars %3d-%3d  %6.1f-%6.1f s  rms %6.2f dBFS\n", s.name.c_str(),
+                s.first_bar + 1, s.first_bar + s.bars, from, to, rms_db({&left, &right}));
+  }
+}
+
 bool render_track(const TrackRecipe& recipe, const std::string& dir) {
-  Stereo music = render_loop(recipe.compose());
+  const Song song = recipe.compose();
+  Stereo music = render_loop(song);
   level_to_rms({&music.left, &music.right}, TRACK_RMS_DB, TRACK_PEAK_CAP_DB);
   const std::string path = cupid::join_path(dir, std::string(recipe.name) + ".ogg");
   report(path, {&music.left, &music.right});
+  report_form(song, music);
   return write_ogg(path, {&music.left, &music.right}, TRACK_QUALITY, serial_for(recipe.name));
 }
 

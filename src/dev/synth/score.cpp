@@ -141,6 +141,37 @@ std::vector<Chord> chords(std::string_view text, int beats_per_bar) {
 
 namespace {
 
+// Places `section` after the bars the song already has.
+void append(Song& song, Section section) {
+  const double first_beat = double(song.bars) * song.beats_per_bar;
+  const double section_beats = double(section.bars) * song.beats_per_bar;
+  for (Part& part : section.parts) {
+    for (NoteEvent& note : part.notes) {
+      if (note.beat < -1e-6 || note.beat >= section_beats - 1e-6) {
+        score_error("note outside its section", section.name);
+      }
+      note.beat += first_beat;
+    }
+    song.parts.push_back(std::move(part));
+  }
+  song.sections.push_back({std::string(section.name), song.bars, section.bars});
+  song.bars += section.bars;
+}
+
+}  // namespace
+
+Song in_sections(Song song, std::vector<Section> sections) {
+  for (Section& section : sections) append(song, std::move(section));
+  return song;
+}
+
+std::vector<Part> joined(std::vector<Part> own, std::vector<Part> shared) {
+  for (Part& part : shared) own.push_back(std::move(part));
+  return own;
+}
+
+namespace {
+
 // A small fixed wobble per note, so parts breathe a little instead of ticking like a clock.
 double wobble(size_t part, size_t note, uint32_t salt) {
   uint32_t h = static_cast<uint32_t>(part * 0x9E3779B1u) ^ static_cast<uint32_t>(note * 0x85EBCA77u) ^ salt;

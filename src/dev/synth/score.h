@@ -45,19 +45,42 @@ struct Part {
   bool steady = false;  // drums and clocks: no timing drift
 };
 
+// Where a named stretch of a song lies, for reading its form.
+struct SectionMark {
+  std::string name;
+  int first_bar;
+  int bars;
+};
+
 struct Song {
   std::string name;
   double bpm = 100.0;
   int beats_per_bar = 4;
-  int bars = 16;
+  int bars = 0;
   double echo_beats = 0.75;
   double echo_feedback = 0.35;
   double room_size = 0.8;
   std::vector<Part> parts;
+  std::vector<SectionMark> sections;
 
   double seconds_per_beat() const { return 60.0 / bpm; }
   double length_seconds() const { return bars * beats_per_bar * seconds_per_beat(); }
 };
+
+// A stretch of a song written on its own, counted from its own first beat, with the parts
+// that play in it.
+struct Section {
+  std::string_view name;
+  int bars;
+  std::vector<Part> parts;
+};
+
+// `song` (its tempo, metre and effects) with `sections` played one after another. A note
+// outside its section's bars is a mistake in the score and stops the run.
+Song in_sections(Song song, std::vector<Section> sections);
+
+// A section's own parts followed by those it shares with other sections.
+std::vector<Part> joined(std::vector<Part> own, std::vector<Part> shared);
 
 // The whole loop, effects included, as it sounds when played round and round.
 Stereo render_loop(const Song& song);

@@ -101,6 +101,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cupid_state() {
       events.push_back(entry);
     }
     state["events"] = events;
+    // The action cards in hand, by the name of their widget.
+    Value hand = Value::array();
+    for (const CardPtr& card : the_game->in_hand_cards()) hand.push_back(Value("ActionCard_" + card->uid));
+    state["hand"] = hand;
     Value endings = Value::array();
     for (const std::string& id : the_game->unlocked_endings) endings.push_back(Value(id));
     state["endings"] = endings;

@@ -7,10 +7,11 @@
 // go to BUILD_DIR/shots/, and the figures measured (times against their budgets) are printed
 // at the end.
 import { chromium } from 'playwright-core';
-import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
 import os from 'node:os';
+import { startServer as serve, findChromium, CHROMIUM_ARGS, state, widget, waitFor, clickWidget, dismissOverlays }
+  from './page_driver.mjs';
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
 const shotsDir = path.join(buildDir, 'shots');
@@ -43,32 +44,11 @@ function measure(value, limit, what) {
 
 // --- the server and the browser ------------------------------------------------------------
 
-function startServer() {
-  const server = spawn('python3', ['tools/web/serve.py', buildDir, '--port', '0'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    server.stdout.once('data', (chunk) => resolve({ server, url: String(chunk).trim().split('\n')[0] }));
-    server.once('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-  });
-}
-
-// Chromium from the machine: $CHROMIUM, else the first on PATH. Never a downloaded one.
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch (e) { /* next */ }
-  }
-  throw new Error('no Chromium on PATH: install Debian\'s chromium (make test-web does)');
-}
-
-const { server, url } = await startServer();
+const { server, url } = await serve(buildDir);
 const browser = await chromium.launch({
   executablePath: findChromium(),
   // Audio waits for the first gesture, as in a browser at its default settings.
-  args: ['--autoplay-policy=user-gesture-required', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+  args: CHROMIUM_ARGS,
 });
 
 // A page of a fresh profile (its own IndexedDB) that fails the test on any error.
@@ -83,44 +63,12 @@ async function openPage(context) {
 
 // --- the game, seen through the page's hooks -----------------------------------------------
 
-const state = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._cupid_state())));
-const widget = (page, name) => page.evaluate((n) =>
-  JSON.parse(Module.UTF8ToString(Module.ccall('cupid_widget', 'number', ['string'], [n]))), name);
-
-async function waitFor(page, what, test, timeoutMs = 20000) {
-  const until = Date.now() + timeoutMs;
-  let last = null;
-  while (Date.now() < until) {
-    last = await state(page);
-    if (test(last)) return last;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}; the game: ${JSON.stringify(last)}`);
-}
-
 async function shot(page, name) {
   await page.waitForTimeout(400);
   await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
 }
 
-async function clickWidget(page, name) {
-  const w = await widget(page, name);
-  if (!w || !w.visible) throw new Error(`${name} is not on show (${JSON.stringify(w)}; the game: ${JSON.stringify(await state(page))})`);
-  await page.mouse.click(w.rect.x + w.rect.w / 2, w.rect.y + w.rect.h / 2);
-}
-
 const topOverlay = (s) => s.overlays[s.overlays.length - 1] || '';
-
-// Presses Enter until no overlay is up (popups, dialogs that have a default button).
-async function dismissOverlays(page, keep = () => false) {
-  for (let i = 0; i < 60; ++i) {
-    const s = await state(page);
-    if (s.overlays.length === 0 || keep(s)) return s;
-    await page.keyboard.press('Enter');
-    await page.waitForTimeout(250);
-  }
-  throw new Error(`overlays stay up: ${JSON.stringify(await state(page))}`);
-}
 
 // Main-loop calls, timed; a call "works" when it presented a frame, and is a first frame when
 // the screen or its overlays differ from the call before.

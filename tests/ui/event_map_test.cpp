@@ -128,10 +128,11 @@ TEST(EventMap, EveryLiveTagIsOnTheFreeMapApartAndTappableAtEveryWindowSize) {
 }
 
 TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
-  const Vec2 tall = fit_canvas(1280, 1024)->canvas, wide = fit_canvas(2560, 1080)->canvas;
+  // The shortest canvas there is, as wide as the tall one: growing back holds every tag.
+  const Vec2 tall = fit_canvas(1280, 1024)->canvas, low = fit_canvas(1624, 750)->canvas;
   struct Case {
     const char* what;
-    // Where the first live events stand on the tall map; the others stand below the wide one.
+    // Where the first live events stand on the tall map; the others stand below the low one.
     std::vector<Vec2> on_both;
     bool all_stay;
   };
@@ -144,22 +145,22 @@ TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
     SCOPED_TRACE(c.what);
     CrowdedMap run(tall);
     for (size_t i = 0; i < LIVE; ++i) {
-      const Vec2 below_wide{12 + 284.0 * (i % 4), 600 + 100.0 * (i / 4)};
+      const Vec2 below_low{12 + 284.0 * (i % 4), 600 + 100.0 * (i / 4)};
       const std::string& id = run.game.active_events[i]->instance_id;
-      run.screen->_tag_positions[id] = i < c.on_both.size() ? c.on_both[i] : below_wide;
+      run.screen->_tag_positions[id] = i < c.on_both.size() ? c.on_both[i] : below_low;
     }
     run.screen->_rebuild_tags();
     run.frames(1);
     const std::map<std::string, Rect> before = run.tag_rects();
 
-    run.tree.set_canvas_size(wide);
+    run.tree.set_canvas_size(low);
     run.frames(1);
     const std::map<std::string, Rect> after = run.tag_rects();
-    expect_apart_and_on(after, run.free_map(wide.x - 478));
+    expect_apart_and_on(after, run.free_map(low.x - 478));
     for (size_t i = 0; i < LIVE; ++i) {
       const std::string& id = run.game.active_events[i]->instance_id;
       if (i >= c.on_both.size()) {
-        EXPECT_NE(after.at(id), before.at(id)) << id << " stood below the wide map";
+        EXPECT_NE(after.at(id), before.at(id)) << id << " stood below the low map";
       } else if (c.all_stay) {
         EXPECT_EQ(after.at(id), before.at(id)) << id << " still fits, so it stays";
       }

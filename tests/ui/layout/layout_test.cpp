@@ -1,7 +1,8 @@
 // Every screen and overlay in representative states at every supported window size, checked
-// geometrically: inside the canvas or its scroll area, text neither cut nor below the pixel
-// floor, tags apart, and each pressable widget taking the presses where it is painted. Each
-// state is also written as a PNG under the build folder for a person to look through.
+// geometrically: a canvas covering the window, inside the canvas or its scroll area, text
+// neither cut nor below the pixel floor, tags apart, and each pressable widget taking the
+// presses where it is painted. Each state is also written as a PNG under the build folder for
+// a person to look through.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,9 @@ TEST_P(ScreenLayout, FitsTheWindow) {
   const std::string where = "[" + s.name + " @ " + size_name(size) + " window, canvas " +
                             std::to_string(int(tree.canvas_size().x)) + "x" + std::to_string(int(tree.canvas_size().y)) +
                             ", pixel scale " + std::to_string(tree.pixel_scale()) + "] ";
+  // The canvas covers the whole window: no bars at any shape.
+  EXPECT_NEAR(tree.canvas_size().x * tree.pixel_scale(), size.width, 0.5) << where << "bars at the sides";
+  EXPECT_NEAR(tree.canvas_size().y * tree.pixel_scale(), size.height, 0.5) << where << "bars above and below";
   const Widget* facing = rig.input_root();
   ASSERT_NE(facing, nullptr) << where << "nothing on screen";
   ASSERT_EQ(facing->class_name(), s.shows) << where << "the state did not reach its screen";

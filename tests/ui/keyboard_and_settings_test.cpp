@@ -187,7 +187,7 @@ TEST_F(KeyboardTest, GameScreenEscLeavesTheEventThenPauses_EnterNeverEndsTheDay)
   EXPECT_FALSE(screen->_modal);
 
   screen->_select_event(game.active_events.front());
-  EXPECT_FALSE(screen->find("PauseBtn")->visible()) << "the detail panel covers the gear's corner";
+  EXPECT_TRUE(screen->find("PauseBtn")->visible()) << "the gear stays above the detail panel";
   press(Key::escape);
   EXPECT_EQ(screen->selected_event, nullptr) << "Esc first leaves the selected event";
   EXPECT_FALSE(screen->_modal);

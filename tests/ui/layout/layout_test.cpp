@@ -27,9 +27,9 @@ struct WindowSize {
   int height;
 };
 
-// From the smallest window the game allows to ultrawide.
+// From the smallest window the game allows to ultrawide, and a phone-shaped screen on end.
 constexpr WindowSize WINDOW_SIZES[] = {{960, 450},   {1280, 1024}, {1366, 768},  {1624, 750},
-                                       {1920, 1080}, {2560, 1080}, {3440, 1440}};
+                                       {1920, 1080}, {2560, 1080}, {3440, 1440}, {1080, 1920}};
 
 std::string size_name(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -62,6 +62,12 @@ TEST_P(ScreenLayout, FitsTheWindow) {
   ASSERT_NE(facing, nullptr) << where << "nothing on screen";
   ASSERT_EQ(facing->class_name(), s.shows) << where << "the state did not reach its screen";
 
+  // The gear is the pointer's one way to the pause menu: shown (and so pressable, below) in
+  // every state of the game screen, the open detail panel included.
+  if (s.shows == "GameScreen") {
+    const Widget* gear = rig.game_screen()->find_node("PauseBtn");
+    EXPECT_TRUE(gear && gear->is_visible_in_tree()) << where << "the pause gear is hidden";
+  }
   std::vector<LayoutFault> faults = probe_layout(tree, facing);
   if (s.has_tags) {
     std::vector<TagBox> tags;

@@ -1,10 +1,11 @@
 // The town map of a crowded run at every supported window size: each live event's tag lies
 // on the free map (below the HUD, left of the open detail panel, above the hand), apart
 // from the others, and a tap at its centre selects it; a new canvas size moves only the
-// tags it no longer holds.
+// tags it no longer holds, and a continued run shows them where they stood.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,11 +166,34 @@ TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
         EXPECT_EQ(after.at(id), before.at(id)) << id << " still fits, so it stays";
       }
     }
-    // Growing back leaves every tag where it is.
+    // Growing back brings every tag home.
     run.tree.set_canvas_size(tall);
     run.frames(1);
-    EXPECT_EQ(run.tag_rects(), after);
+    EXPECT_EQ(run.tag_rects(), before);
   }
+}
+
+// The tags in the order of the live events, whatever their instance ids.
+std::vector<Rect> rects_in_order(const CrowdedMap& run) {
+  std::vector<Rect> out;
+  for (const EventPtr& ev : run.game.active_events) out.push_back(run.tag_rect(ev));
+  return out;
+}
+
+TEST(EventMap, ContinuingTheRunShowsEveryTagWhereItStood) {
+  CrowdedMap run(fit_canvas(1920, 1080)->canvas);
+  // A loaded event is known by its definition and day: keep one of each, as a run has.
+  std::set<std::string> defs;
+  std::erase_if(run.game.active_events, [&](const EventPtr& ev) { return !defs.insert(ev->def_id()).second; });
+  run.game.events_changed.emit();
+  run.frames(2);
+  ASSERT_GT(run.game.active_events.size(), 4u);
+  const std::vector<Rect> before = rects_in_order(run);
+  ASSERT_TRUE(run.game.save_game());
+  ASSERT_TRUE(run.game.load_game());
+  run.screen = GameScreen::show(run.shell, run.game, nullptr);
+  run.frames(2);
+  EXPECT_EQ(rects_in_order(run), before);
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ TEST(TownBackground, TheClockTowerStandsBehindTheFirstRow) {
 }
 
 TEST(TownBackground, TheClockTowerKeepsItsShapeOnTallerCanvases) {
-  const Shape* design_tower = TownBackground::scene(DESIGN, false, nullptr).first("tower");
+  const ShapeList design = TownBackground::scene(DESIGN, false, nullptr);
+  const Shape* design_tower = design.first("tower");
   for (const Vec2 canvas : {Vec2{1624, 913.5}, Vec2{1624, 1218}, Vec2{1624, 2887.1}}) {
     SCOPED_TRACE(::testing::Message() << canvas.x << "x" << canvas.y);
     const ShapeList d = TownBackground::scene(canvas, false, nullptr);

@@ -4,6 +4,7 @@
 // and lives as long as it does; every change of the events or of the selection only sets
 // the tags up again.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -124,7 +125,10 @@ void GameScreen::place_tags() {
     bool apart = true;
     for (const EventPtr& ev : game_->active_events) {
       if (standing.count(ev->instance_id) || fresh.count(ev->instance_id)) continue;
-      const Vec2 at = TagPlacement::random_pos(safe, map, taken, tag_rng_);
+      // On whole units, towards the map's top-left corner (its free side), so the save
+      // keeps the place exactly.
+      const Vec2 drawn = TagPlacement::random_pos(safe, map, taken, tag_rng_);
+      const Vec2 at{std::floor(drawn.x), std::floor(drawn.y)};
       apart = apart && clear_of(tag_rect(at), taken);
       fresh[ev->instance_id] = at;
       taken.push_back(tag_rect(at));
@@ -148,14 +152,16 @@ void GameScreen::place_tags() {
     }
     if (!apart) standing = kept_places, fresh = crowded;
   }
-  // A new event's first place is its own for as long as it lives.
-  for (const auto& [id, at] : fresh) _tag_positions.try_emplace(id, at);
   standing.insert(fresh.begin(), fresh.end());
-  tag_stands_ = std::move(standing);
   for (const EventPtr& ev : game_->active_events) {
-    const Vec2 home = _tag_positions[ev->instance_id];
-    ev->tag_at = std::pair{home.x, home.y};
+    // A tag's own place is the first it had, kept while the map cannot hold it; a tag moved
+    // on a map that does hold its place (to make room) has a new place of its own.
+    const Vec2 stand = standing[ev->instance_id];
+    auto own = _tag_positions.try_emplace(ev->instance_id, stand).first;
+    if (TagPlacement::inside(own->second, map)) own->second = stand;
+    ev->tag_at = std::pair{own->second.x, own->second.y};
   }
+  tag_stands_ = std::move(standing);
 }
 
 void GameScreen::_shake_tag(const EventPtr& event) {

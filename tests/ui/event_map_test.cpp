@@ -166,10 +166,16 @@ TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
         EXPECT_EQ(after.at(id), before.at(id)) << id << " still fits, so it stays";
       }
     }
-    // Growing back brings every tag home.
+    // Growing back brings home every tag the low map could not hold.
     run.tree.set_canvas_size(tall);
     run.frames(1);
-    EXPECT_EQ(run.tag_rects(), before);
+    const std::map<std::string, Rect> back = run.tag_rects();
+    expect_apart_and_on(back, run.free_map(tall.x - 478));
+    for (size_t i = c.on_both.size(); i < LIVE; ++i) {
+      const std::string& id = run.game.active_events[i]->instance_id;
+      EXPECT_EQ(back.at(id), before.at(id)) << id << " is back in its place";
+    }
+    if (c.all_stay) EXPECT_EQ(back, before);
   }
 }
 
@@ -186,13 +192,14 @@ TEST(EventMap, ContinuingTheRunShowsEveryTagWhereItStood) {
   std::set<std::string> defs;
   std::erase_if(run.game.active_events, [&](const EventPtr& ev) { return !defs.insert(ev->def_id()).second; });
   run.game.events_changed.emit();
-  run.frames(2);
+  run.frames(60);  // new tags have settled
   ASSERT_GT(run.game.active_events.size(), 4u);
   const std::vector<Rect> before = rects_in_order(run);
   ASSERT_TRUE(run.game.save_game());
   ASSERT_TRUE(run.game.load_game());
   run.screen = GameScreen::show(run.shell, run.game, nullptr);
   run.frames(2);
+  run.frames(60);
   EXPECT_EQ(rects_in_order(run), before);
 }
 

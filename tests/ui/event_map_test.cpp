@@ -186,6 +186,17 @@ std::vector<Rect> rects_in_order(const CrowdedMap& run) {
   return out;
 }
 
+TEST(EventMap, ANewMapIsSavedWithItsPlacesAtOnce) {
+  CrowdedMap run(fit_canvas(1920, 1080)->canvas);
+  // The tags of the first build (the run's first morning), as the save holds them.
+  std::vector<Rect> first_morning = rects_in_order(run);
+  first_morning.resize(LIVE / 2);
+  ASSERT_TRUE(run.game.load_game());
+  run.screen = GameScreen::show(run.shell, run.game, nullptr);
+  run.frames(60);
+  EXPECT_EQ(rects_in_order(run), first_morning);
+}
+
 TEST(EventMap, ContinuingTheRunShowsEveryTagWhereItStood) {
   CrowdedMap run(fit_canvas(1920, 1080)->canvas);
   // A loaded event is known by its definition and day: keep one of each, as a run has.

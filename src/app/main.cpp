@@ -148,6 +148,6 @@ int main() {
   }
   audio.open();
   app.run();
-  preferences.remember_window_size(app.windowed_width(), app.windowed_height());
+  preferences.remember_window(app.windowed_width(), app.windowed_height(), app.windowed_x(), app.windowed_y());
   return 0;
 }

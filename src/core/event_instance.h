@@ -2,7 +2,9 @@
 // One live event on the town map, made from a definition of events.json.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/action_card.h"
@@ -24,6 +26,9 @@ struct EventInstance {
   std::map<int, std::string> occ_lock;    // slot index -> required occupation
   std::map<int, std::string> per_lock;    // slot index -> required personality
   bool arrange_confirmed = false;
+  // Where the town map stands its tag (x, y in layout units), kept in the save so a continued
+  // run shows the same map; none until the map placed it.
+  std::optional<std::pair<double, double>> tag_at;
 
   // An instance of def spawned on `day` with the run-wide sequence number seq.
   static std::shared_ptr<EventInstance> create(const Value& def, int day, int seq);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "core/game.h"
@@ -66,6 +67,16 @@ std::map<int, std::string> locks_from_dict(const Value& d) {
     if (slot >= 0 && std::to_string(slot) == it.key()) locks[slot] = to_text(*it);
   }
   return locks;
+}
+
+// A tag's place from a save: two finite numbers of a plausible size, else none (the map
+// places the tag anew).
+std::optional<std::pair<double, double>> tag_spot_of(const Value& at) {
+  constexpr double FARTHEST = 100000;
+  if (at.size() != 2 || !at[0].is_number() || !at[1].is_number()) return std::nullopt;
+  const double x = to_real(at[0]), y = to_real(at[1]);
+  if (!(std::abs(x) <= FARTHEST && std::abs(y) <= FARTHEST)) return std::nullopt;
+  return std::pair{x, y};
 }
 
 // The object members of a dictionary that hold objects (malformed entries are dropped).
@@ -165,14 +176,16 @@ bool Game::save_game() {
   for (const auto& ev : active_events) {
     Value assigned = Value::array();
     for (const auto& p : ev->assigned) assigned.push_back(p ? p->id : "");
-    events.push_back(Value{{"def_id", ev->def_id()},
-                           {"spawn_day", ev->spawn_day},
-                           {"deadline_day", ev->deadline_day},
-                           {"assigned", std::move(assigned)},
-                           {"card_uid", ev->assigned_card ? ev->assigned_card->uid : ""},
-                           {"bound_ids", ev->bound_ids},
-                           {"occ_lock", locks_to_dict(ev->occ_lock)},
-                           {"per_lock", locks_to_dict(ev->per_lock)}});
+    Value event{{"def_id", ev->def_id()},
+                {"spawn_day", ev->spawn_day},
+                {"deadline_day", ev->deadline_day},
+                {"assigned", std::move(assigned)},
+                {"card_uid", ev->assigned_card ? ev->assigned_card->uid : ""},
+                {"bound_ids", ev->bound_ids},
+                {"occ_lock", locks_to_dict(ev->occ_lock)},
+                {"per_lock", locks_to_dict(ev->per_lock)}};
+    if (ev->tag_at) event["tag_at"] = Value::array({ev->tag_at->first, ev->tag_at->second});
+    events.push_back(std::move(event));
   }
   out["events"] = std::move(events);
   Value exam_list = Value::array();
@@ -308,6 +321,7 @@ bool Game::load_game() {
     for (const Value& id : list_of(d, "bound_ids")) ev->bound_ids.push_back(to_text(id));
     ev->occ_lock = locks_from_dict(member(d, "occ_lock"));
     ev->per_lock = locks_from_dict(member(d, "per_lock"));
+    ev->tag_at = tag_spot_of(list_of(d, "tag_at"));
     const Value& assigned = list_of(d, "assigned");
     ev->assigned.assign(ev->slots().size(), nullptr);
     for (size_t i = 0; i < ev->assigned.size() && i < assigned.size(); ++i) {

@@ -81,7 +81,46 @@ bool App::is_mobile_or_web() {
 }
 
 void App::set_minimum_window_size(int width, int height) {
-  if (window_) SDL_SetWindowMinimumSize(window_, width, height);
+  min_w_ = width;
+  min_h_ = height;
+  if (!window_) return;
+  SDL_SetWindowMinimumSize(window_, width, height);
+  place_window();
+}
+
+FrameBorders App::frame_borders() const {
+  FrameBorders b;
+  if (!window_ || SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+  return b;
+}
+
+void App::place_window() {
+  if (!window_ || fullscreen_ || is_mobile_or_web()) return;
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return;
+  // The display the wished place lies on (a saved place on a screen no longer there gives
+  // the window's own display).
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (windowed_x_ && windowed_y_) {
+    const SDL_Point corner{*windowed_x_, *windowed_y_};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect bounds{};
+      if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
+    }
+  }
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  placed_frame_ = frame_borders();
+  const WindowPlacement placed =
+      fit_window({usable.x, usable.y, usable.w, usable.h}, placed_frame_,
+                 {.w = windowed_w_, .h = windowed_h_, .x = windowed_x_, .y = windowed_y_, .min_w = min_w_, .min_h = min_h_});
+  if (min_w_ > 0 && min_h_ > 0) SDL_SetWindowMinimumSize(window_, placed.min_w, placed.min_h);
+  windowed_w_ = placed.client.w;
+  windowed_h_ = placed.client.h;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (w != placed.client.w || h != placed.client.h) SDL_SetWindowSize(window_, placed.client.w, placed.client.h);
+  if (x != placed.client.x || y != placed.client.y) SDL_SetWindowPosition(window_, placed.client.x, placed.client.y);
 }
 
 void App::set_fullscreen(bool fullscreen) {
@@ -90,16 +129,8 @@ void App::set_fullscreen(bool fullscreen) {
   if (fullscreen) remember_windowed_size();
   fullscreen_ = fullscreen;
   SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen && windowed_w_ > 0 && windowed_h_ > 0 && !is_mobile_or_web()) {
-    // A window never comes back larger than the screen it is on.
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0) {
-      windowed_w_ = std::min(windowed_w_, usable.w);
-      windowed_h_ = std::min(windowed_h_, usable.h);
-    }
-    SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
+  // A window comes back where it was, never larger than the desktop it is on.
+  if (!fullscreen) place_window();
   // On X11 the switch completes later; the size read now is a first guess, and the window's
   // own notices (and every frame's check) follow the real size when it arrives.
   follow_output_size();
@@ -107,12 +138,13 @@ void App::set_fullscreen(bool fullscreen) {
   fullscreen_changed.emit(fullscreen_);
 }
 
-void App::set_windowed_size(int width, int height) {
+void App::set_windowed_rect(int width, int height, std::optional<int> x, std::optional<int> y) {
   if (width <= 0 || height <= 0) return;
   windowed_w_ = width;
   windowed_h_ = height;
-  // A page sizes its canvas itself.
-  if (window_ && !fullscreen_ && !is_mobile_or_web()) SDL_SetWindowSize(window_, width, height);
+  windowed_x_ = x && y ? x : std::nullopt;
+  windowed_y_ = x && y ? y : std::nullopt;
+  place_window();
 }
 
 void App::remember_windowed_size() {
@@ -120,11 +152,14 @@ void App::remember_windowed_size() {
   // The window manager may report the full-screen flag late; a maximised or full-screen
   // window's size is not the one to come back to.
   if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return;
-  int w = 0, h = 0;
+  int w = 0, h = 0, x = 0, y = 0;
   SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowPosition(window_, &x, &y);
   if (w > 0 && h > 0) {
     windowed_w_ = w;
     windowed_h_ = h;
+    windowed_x_ = x;
+    windowed_y_ = y;
   }
 }
 
@@ -251,6 +286,13 @@ void App::handle(const SDL_Event& e) {
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
         compositor_.invalidate_frame();
         tree_.mark_visual_dirty();
+        // The window manager tells its frame once the window is up: fitted without it, the
+        // title bar could push the window's bottom off the screen.
+        if (!fullscreen_ && frame_borders() != placed_frame_) place_window();
+      } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+        // Moves before the frame is known are the window manager's answer to our placement
+        // (shifted by a frame it had not told yet), not the player's.
+        if (!fullscreen_ && frame_borders() == placed_frame_) remember_windowed_size();
       }
       return;
     case SDL_MOUSEBUTTONDOWN:

@@ -3,6 +3,7 @@
 // display at all: step() drives the tree and the compositor renders into memory.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/canvas_fit.h"
 #include "engine/compositor.h"
 #include "engine/scene_tree.h"
+#include "engine/window_fit.h"
 #include "platform/signal.h"
 
 struct SDL_Window;
@@ -42,7 +44,8 @@ class App {
   const CanvasFit& fit() const { return fit_; }
   bool has_window() const { return window_ != nullptr; }
 
-  // Window rules the screen shell sets at start-up.
+  // Window rules the screen shell sets at start-up; a desktop smaller than the minimum
+  // lowers it. Setting it places the window on the usable desktop.
   void set_minimum_window_size(int width, int height);
   void set_fullscreen(bool fullscreen);
   bool is_fullscreen() const { return fullscreen_; }
@@ -50,11 +53,16 @@ class App {
   void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
   // Sent whenever the window mode changed (the settings remember it).
   Signal<bool> fullscreen_changed;
-  // The size the window has when it is not full-screen, in window points; a size asked for
-  // while full-screen is taken when the window comes back.
-  void set_windowed_size(int width, int height);
+  // The size and place the window has when it is not full-screen, in window points; asked
+  // for while full-screen, they are taken when the window comes back. The window always
+  // lands whole on the usable desktop, frame included: centred, or near the place asked
+  // for (none: centred).
+  void set_windowed_rect(int width, int height, std::optional<int> x = {}, std::optional<int> y = {});
   int windowed_width() const { return windowed_w_; }
   int windowed_height() const { return windowed_h_; }
+  // Where the window's client area stood when last seen windowed; none before it was placed.
+  std::optional<int> windowed_x() const { return windowed_x_; }
+  std::optional<int> windowed_y() const { return windowed_y_; }
   // Whether the canvas follows the scaling rule on every size change (applied at once when
   // switched on); otherwise the design canvas is kept and scaled into the window whole.
   void follow_window_size(bool follow);
@@ -118,8 +126,13 @@ class App {
   void handle(const SDL_Event& e);
   // Keys the window itself answers to (the window mode); true when taken.
   bool handle_window_key(const KeyEvent& key);
-  // The window's size in points while it is not full-screen, kept for the way back.
+  // The window's size and place in points while it is not full-screen, kept for the way back.
   void remember_windowed_size();
+  // Sizes and moves a window that is not full-screen to the wished rectangle, fitted to the
+  // usable desktop of its display with the frame the window manager gives it.
+  void place_window();
+  // The frame the window manager draws around the window now (none where it tells nothing).
+  FrameBorders frame_borders() const;
   void present(const std::vector<Rect>& damage);
   // The software renderer's way: the changed rectangles copied into the window's surface and
   // only they pushed to the screen. False when the window has no surface.
@@ -157,6 +170,12 @@ class App {
   bool fullscreen_ = false;
   int windowed_w_ = 0;
   int windowed_h_ = 0;
+  std::optional<int> windowed_x_;
+  std::optional<int> windowed_y_;
+  int min_w_ = 0;
+  int min_h_ = 0;
+  // The frame the window was last placed with: a frame that arrives later places it again.
+  FrameBorders placed_frame_;
 };
 
 }  // namespace cupid

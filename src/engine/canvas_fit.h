@@ -8,8 +8,6 @@ namespace cupid {
 
 // Every layout and pixel constant is in these units.
 inline constexpr Vec2 DESIGN_SIZE{1624, 750};
-// The widest window shape filled without side bars (21:9).
-inline constexpr double ULTRAWIDE_ASPECT = 21.0 / 9.0;
 
 struct CanvasFit {
   // The logical canvas the screens lay themselves out on.
@@ -19,9 +17,9 @@ struct CanvasFit {
   Vec2 offset;
 };
 
-// Up to 21:9 the canvas keeps the design width or height and grows along the axis with
-// room to spare, so the whole window is used; wider windows get a fixed 1624 x 696 canvas
-// with bars at the sides. A window of no height gives nothing (nothing changes).
+// The canvas keeps the design width or height and grows along the axis with room to spare,
+// so the whole window is used at any shape, ultrawide screens too: no bars. A window of no
+// height gives nothing (nothing changes).
 std::optional<CanvasFit> fit_canvas(int window_width, int window_height);
 
 }  // namespace cupid

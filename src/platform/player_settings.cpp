@@ -14,6 +14,9 @@ constexpr std::array<std::string_view, 4> SPEED_NAMES{"slow", "normal", "fast", 
 constexpr std::array<double, 4> SPEED_CPS{20.0, 40.0, 80.0, std::numeric_limits<double>::infinity()};
 // Window sizes outside these are not a window the player had (a corrupted value).
 constexpr int MIN_WINDOW_W = 960, MIN_WINDOW_H = 450, MAX_WINDOW_SIDE = 16384;
+// A place farther out than this lies on no desktop (the window is pulled onto one anyway).
+constexpr int MAX_WINDOW_PLACE = 2 * MAX_WINDOW_SIDE;
+constexpr int ABSENT = std::numeric_limits<int>::min();
 
 int volume_of(const SettingsFile& file, const char* key, int fallback) {
   const int v = file.get_int(PlayerSettings::SECTION, key, fallback);
@@ -44,6 +47,13 @@ PlayerSettings PlayerSettings::load(const std::string& path) {
     out.window_width = w;
     out.window_height = h;
   }
+  const int x = file.get_int(SECTION, "window_x", ABSENT);
+  const int y = file.get_int(SECTION, "window_y", ABSENT);
+  auto on_a_desktop = [](int v) { return v != ABSENT && v >= -MAX_WINDOW_PLACE && v <= MAX_WINDOW_PLACE; };
+  if (on_a_desktop(x) && on_a_desktop(y)) {
+    out.window_x = x;
+    out.window_y = y;
+  }
   return out;
 }
 
@@ -58,6 +68,10 @@ bool PlayerSettings::save(const std::string& path, int* error) const {
   if (window_width > 0 && window_height > 0) {
     file.set_int(SECTION, "window_width", window_width);
     file.set_int(SECTION, "window_height", window_height);
+  }
+  if (window_x && window_y) {
+    file.set_int(SECTION, "window_x", *window_x);
+    file.set_int(SECTION, "window_y", *window_y);
   }
   return file.save(path, error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's preferences, kept in the meta settings file beside the first-launch mark.
 // Read defensively: a missing, corrupted or foreign file, or any odd value, gives the default.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct PlayerSettings {
   // The window's size in points when it is not full-screen; 0 until the player had one.
   int window_width = 0;
   int window_height = 0;
+  // Where the window's client area stood on the desktop; none: the window opens centred.
+  std::optional<int> window_x;
+  std::optional<int> window_y;
 
   bool operator==(const PlayerSettings&) const = default;
 

@@ -165,7 +165,7 @@ void GameScreen::_show_overlay(std::unique_ptr<OverlayBase> overlay, bool keep_m
 void GameScreen::_restore_main_ui() {
   const std::vector<Widget*> widgets = main_interface();
   for (Widget* w : widgets) w->show();
-  for (const char* name : {"NextDayBtn", "NextDayHint", "PauseBtn"}) {
+  for (const char* name : {"NextDayBtn", "NextDayHint"}) {
     if (Widget* w = find(name)) w->set_visible(!selected_event);
   }
   // Closed panels stay hidden: only their holder is part of the interface.

@@ -174,8 +174,8 @@ void GameScreen::_rebuild_detail_panel() {
     close_panel();
   }
   _detail_open = selected_event != nullptr;
-  // The panel covers the gear; Esc leaves the event, and the gear comes back with the map.
-  for (const char* name : {"NextDayBtn", "NextDayHint", "PauseBtn"}) {
+  // The panel covers the end of the day; it comes back with the map. The gear stays above it.
+  for (const char* name : {"NextDayBtn", "NextDayHint"}) {
     if (Widget* w = find(name)) w->set_visible(!selected_event);
   }
   if (selected_event) fill_detail_panel();

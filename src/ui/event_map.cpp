@@ -1,8 +1,10 @@
 // The town map of the game screen: one tag per live event at a place kept while the event
-// lives, the faces of the assigned people on each tag, and the shake of a refused tag. A tag
-// is made when its event appears and lives as long as it does; every change of the events
-// or of the selection only sets the tags up again.
+// lives (through resizes, and in the save for a continued run), the faces of the assigned
+// people on each tag, and the shake of a refused tag. A tag is made when its event appears
+// and lives as long as it does; every change of the events or of the selection only sets
+// the tags up again.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -77,7 +79,7 @@ void GameScreen::_rebuild_tags() {
   // Drawn in the order of the events, as a new map would be.
   raise_in_order(*layer, order);
   for (const EventPtr& ev : game_->active_events) {
-    const Vec2 at = _tag_positions[ev->instance_id];
+    const Vec2 at = tag_stands_[ev->instance_id];
     EventTag* tag = tags_[ev->instance_id];
     tag->setup(*game_, *ev, ev == selected_event);
     const double* o = tag->offsets();
@@ -94,28 +96,39 @@ void GameScreen::place_tags() {
   const Widget* hand = find_node("HandBar");
   const Rect safe = TagPlacement::safe_rect(size(), hand ? anchored_rect(*hand, size()).y : -1);
   const Rect map = tag_map_area();
-  // Stored places that still lie on the map keep their tags where they are; the others (the
-  // canvas shrank under them) and new events are placed clear of all of those.
+  // A continued run brings back the places its tags had.
+  for (const EventPtr& ev : game_->active_events) {
+    if (ev->tag_at) _tag_positions.try_emplace(ev->instance_id, Vec2{ev->tag_at->first, ev->tag_at->second});
+  }
+  // Each tag keeps the first of these places that lies on the map clear of the tags kept
+  // before it: its own, then where it stood in for it while the map could not hold its own
+  // (a smaller canvas). The others and new events are placed clear of all of those.
+  std::map<std::string, Vec2> standing;
   std::vector<std::string> kept;
   std::vector<Rect> placed;
-  for (const EventPtr& ev : game_->active_events) {
-    auto stored = _tag_positions.find(ev->instance_id);
-    if (stored == _tag_positions.end()) continue;
-    const Rect r = tag_rect(stored->second);
-    if (TagPlacement::inside(stored->second, map) && clear_of(r, placed)) {
+  auto keep_from = [&](const std::map<std::string, Vec2>& places) {
+    for (const EventPtr& ev : game_->active_events) {
+      auto at = places.find(ev->instance_id);
+      if (at == places.end() || standing.count(ev->instance_id)) continue;
+      const Rect r = tag_rect(at->second);
+      if (!TagPlacement::inside(at->second, map) || !clear_of(r, placed)) continue;
+      standing[ev->instance_id] = at->second;
       kept.push_back(ev->instance_id);
       placed.push_back(r);
-    } else {
-      _tag_positions.erase(stored);
     }
-  }
+  };
+  keep_from(_tag_positions);
+  keep_from(tag_stands_);
   // New places for the tags without one, clear of the given rectangles; false when some
   // tag found no free place.
   auto place_rest = [&](std::vector<Rect> taken, std::map<std::string, Vec2>& fresh) {
     bool apart = true;
     for (const EventPtr& ev : game_->active_events) {
-      if (_tag_positions.count(ev->instance_id) || fresh.count(ev->instance_id)) continue;
-      const Vec2 at = TagPlacement::random_pos(safe, map, taken, tag_rng_);
+      if (standing.count(ev->instance_id) || fresh.count(ev->instance_id)) continue;
+      // On whole units, towards the map's top-left corner (its free side), so the save
+      // keeps the place exactly.
+      const Vec2 drawn = TagPlacement::random_pos(safe, map, taken, tag_rng_);
+      const Vec2 at{std::floor(drawn.x), std::floor(drawn.y)};
       apart = apart && clear_of(tag_rect(at), taken);
       fresh[ev->instance_id] = at;
       taken.push_back(tag_rect(at));
@@ -127,28 +140,37 @@ void GameScreen::place_tags() {
     // Places kept from another canvas size can cut the map up so that the rest no longer
     // fit apart: the latest kept tags are placed anew as well, as few as it takes. A map
     // that cannot hold them all even so keeps its tags where they were.
-    const std::map<std::string, Vec2> stored = _tag_positions;
+    const std::map<std::string, Vec2> kept_places = standing;
     const std::map<std::string, Vec2> crowded = fresh;
     bool apart = false;
     while (!apart && !kept.empty()) {
-      _tag_positions.erase(kept.back());
+      standing.erase(kept.back());
       kept.pop_back();
       placed.pop_back();
       fresh.clear();
       apart = place_rest(placed, fresh);
     }
-    if (!apart) _tag_positions = stored, fresh = crowded;
+    if (!apart) standing = kept_places, fresh = crowded;
   }
-  _tag_positions.insert(fresh.begin(), fresh.end());
+  standing.insert(fresh.begin(), fresh.end());
+  for (const EventPtr& ev : game_->active_events) {
+    // A tag's own place is the first it had, kept while the map cannot hold it; a tag moved
+    // on a map that does hold its place (to make room) has a new place of its own.
+    const Vec2 stand = standing[ev->instance_id];
+    auto own = _tag_positions.try_emplace(ev->instance_id, stand).first;
+    if (TagPlacement::inside(own->second, map)) own->second = stand;
+    ev->tag_at = std::pair{own->second.x, own->second.y};
+  }
+  tag_stands_ = std::move(standing);
 }
 
 void GameScreen::_shake_tag(const EventPtr& event) {
   if (!event) return;
   EventTag* tag = tag_of(event->instance_id);
   if (!tag) return;
-  auto home = _tag_positions.find(event->instance_id);
-  if (home == _tag_positions.end()) return;
-  const double left = home->second.x;
+  auto stand = tag_stands_.find(event->instance_id);
+  if (stand == tag_stands_.end()) return;
+  const double left = stand->second.x;
   const double right = left + TagPlacement::TAG_SIZE.x;
   auto shake = tag->create_tween();
   for (double dx : SHAKE_OFFSETS) {

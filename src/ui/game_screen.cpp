@@ -3,6 +3,7 @@
 #include "ui/overlays/manual_overlay.h"
 #include "ui/overlays/relation_map_overlay.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "audio/sfx.h"
@@ -66,7 +67,12 @@ void GameScreen::set_game(Game* game, Bgm* bgm) {
   toasts_.attach(find<Label>("ToastLabel"), find("ToastPanel"));
   connect_buttons();
   connect_game();
+  const bool unplaced =
+      std::any_of(game_->active_events.begin(), game_->active_events.end(), [](const EventPtr& ev) { return !ev->tag_at; });
   _rebuild_tags();
+  // A new run's first morning was saved before there was a map: saved again with the places
+  // of its tags, so continuing it shows the same map.
+  if (unplaced) game_->save_game();
   _rebuild_hand();
   _refresh_hud();
   _rebuild_detail_panel();

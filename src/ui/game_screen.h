@@ -72,6 +72,7 @@ class GameScreen : public Screen {
   int slot_pick_index = -1;
   bool _modal = false;
   bool _detail_open = false;
+  // Where each live event's tag belongs, kept across rebuilds, resizes and saves.
   std::map<std::string, Vec2> _tag_positions;
 
   Game* game() const { return game_; }
@@ -170,6 +171,8 @@ class GameScreen : public Screen {
   Rng tag_rng_;
   int night_notice_day_ = -1;
   std::map<std::string, EventTag*> tags_;
+  // Where each tag stands now: its own place, or a stand-in while the canvas cannot hold it.
+  std::map<std::string, Vec2> tag_stands_;
   ToastQueue toasts_;
   std::shared_ptr<Tween> slide_;
   std::shared_ptr<Tween> restore_fade_;

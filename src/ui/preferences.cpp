@@ -33,7 +33,9 @@ void Preferences::attach(App* app, Bgm* bgm, Sfx* sfx) {
   // Where the window mode is not applied at start (a page, a phone), the setting shows the
   // window as it is rather than a mode it never took.
   if (App::is_mobile_or_web()) values_.fullscreen = app_->is_fullscreen();
-  if (values_.window_width > 0) app_->set_windowed_size(values_.window_width, values_.window_height);
+  if (values_.window_width > 0) {
+    app_->set_windowed_rect(values_.window_width, values_.window_height, values_.window_x, values_.window_y);
+  }
   window_link_ = app_->fullscreen_changed.connect([this](bool fullscreen) {
     if (fullscreen == values_.fullscreen) return;
     values_.fullscreen = fullscreen;
@@ -85,11 +87,16 @@ void Preferences::set_text_speed(TextSpeed speed) {
   store();
 }
 
-void Preferences::remember_window_size(int width, int height) {
+void Preferences::remember_window(int width, int height, std::optional<int> x, std::optional<int> y) {
   if (width <= 0 || height <= 0) return;
-  if (width == values_.window_width && height == values_.window_height) return;
+  if (!x || !y) x = y = std::nullopt;
+  if (width == values_.window_width && height == values_.window_height && x == values_.window_x && y == values_.window_y) {
+    return;
+  }
   values_.window_width = width;
   values_.window_height = height;
+  values_.window_x = x;
+  values_.window_y = y;
   store();
 }
 

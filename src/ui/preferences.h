@@ -2,6 +2,7 @@
 // The player's settings while the program runs: each change is heard and seen at once (the
 // music and sound levels, the window mode, the typing speed of skits) and written to the
 // meta settings file.
+#include <optional>
 #include <string>
 
 #include "platform/player_settings.h"
@@ -34,8 +35,9 @@ class Preferences {
   void set_muted(bool muted);
   void set_fullscreen(bool fullscreen);
   void set_text_speed(TextSpeed speed);
-  // Keeps the window's size for the next start (written at once).
-  void remember_window_size(int width, int height);
+  // Keeps the window's size and place for the next start (written at once); a place of none
+  // opens the window centred.
+  void remember_window(int width, int height, std::optional<int> x, std::optional<int> y);
 
   // Sent after every change.
   Signal<> changed;

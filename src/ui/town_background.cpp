@@ -96,10 +96,15 @@ void add_tree(ShapeList& out, double x, double y, double k) {
   out.disc("tree", {x + 16 * k, y - 30 * k}, 15 * k, hex(0xA9D2A4));
 }
 
+// The clock tower's height at the design size; the houses keep their sizes on any canvas,
+// so the tower keeps its own rather than stretching with a tall one.
+constexpr double TOWER_HEIGHT = (0.66 - 0.27) * 750;
+
 // The clock tower at the far end of the path, behind the first row of houses: a cream tower
 // with a pointed roof, a heart on a vane, a clock at ten past ten and an arched window.
 void add_clock_tower(ShapeList& out, double w, double h) {
-  const double x = 0.51 * w, top = 0.27 * h, ground = 0.66 * h;
+  const double x = 0.51 * w, ground = 0.66 * h;
+  const double top = ground - std::min(TOWER_HEIGHT, (0.66 - 0.27) * h);
   const double half = 38;
   out.rect("tower", {x - half, top, 2 * half, ground - top}, hex(0xF3E3C6));
   out.rect("tower", {x - half, top + 76, 2 * half, 6}, hex(0xE2CCA6));

@@ -142,6 +142,27 @@ TEST_F(SaveGame, LostDefinitionsAreDroppedOnLoad) {
   EXPECT_EQ(h.hand[0]->def_id, "pull_1");
 }
 
+TEST_F(SaveGame, ATagsPlaceOnTheMapComesBackAndAnOddOneIsDropped) {
+  g->new_game("女", 0);
+  spawn("vet_date")->tag_at = std::pair{412.5, 230.0};
+  spawn("gone");  // not placed yet
+  ASSERT_TRUE(g->save_game());
+  Game& h = fx.make();
+  ASSERT_TRUE(h.load_game());
+  ASSERT_EQ(h.active_events.size(), 2u);
+  EXPECT_EQ(h.active_events[0]->tag_at, (std::pair{412.5, 230.0}));
+  EXPECT_FALSE(h.active_events[1]->tag_at);
+
+  for (const char* at : {R"("here")", "[1]", R"([1, "2"])", "[1e300, 5]", "[1, 2, 3]", "null"}) {
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(replace_file_atomically(h.save_path(), std::string(R"({"persons": [{"id": "player", "is_player": true}],
+        "events": [{"def_id": "gone", "tag_at": )") + at + "}]}"));
+    ASSERT_TRUE(h.load_game());
+    ASSERT_EQ(h.active_events.size(), 1u);
+    EXPECT_FALSE(h.active_events[0]->tag_at);
+  }
+}
+
 TEST_F(SaveGame, CorruptSavesNeverCrashAndNeverHalfReplaceTheRun) {
   g->new_game("女", 0);
   const size_t persons_before = g->persons.size();

@@ -731,16 +731,15 @@ TEST(Offscreen, SampleLayoutSettlesAndThenRestsWithoutReports) {
 }
 
 TEST(Offscreen, AppRendersScaledCanvasWithBarsToPng) {
-  // 2100 x 600 is wider than 21:9: a 1624 x 696 canvas, scaled to 600 high, centred.
+  // The design canvas kept whole in a 2100 x 600 window: scaled to 600 high, centred.
   App app(AppOptions{.window = false, .width = 2100, .height = 600});
-  app.follow_window_size(true);
   ColorRect& back = app.tree().root().add<ColorRect>(Color::rgb(0, 1, 0));
   back.set_full_rect();
   const auto path =
       (std::filesystem::temp_directory_path() / ("cupid-offscreen-" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(app.save_png(path));
   EXPECT_GT(std::filesystem::file_size(path), 0u);
-  const double bar = (2100 - 1624 * 600.0 / 696) / 2;
+  const double bar = (2100 - 1624 * 600.0 / 750) / 2;
   EXPECT_EQ(pixel(app.compositor(), int(bar) - 2, 300), 0xff000000u);
   EXPECT_EQ(pixel(app.compositor(), int(bar) + 2, 300), 0xff00ff00u);
   EXPECT_EQ(pixel(app.compositor(), 1050, 599), 0xff00ff00u);

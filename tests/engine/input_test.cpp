@@ -269,12 +269,12 @@ namespace cupid {
 namespace {
 
 TEST(Input, WindowMouseAndTouchArriveInCanvasCoordinates) {
-  // A window wider than 21:9 has bars; its events must land on the canvas beneath them.
+  // The design canvas kept whole (as pages and phones keep it) leaves bars beside a wide
+  // window; its events must land on the canvas beneath them.
   App app(AppOptions{.window = true, .width = 2100, .height = 600});
   ASSERT_TRUE(app.has_window());
-  app.follow_window_size(true);
   app.window_resized(2100, 600);
-  const double scale = 600.0 / 696, bar = (2100 - 1624 * scale) / 2;
+  const double scale = 600.0 / 750, bar = (2100 - 1624 * scale) / 2;
   EXPECT_EQ(app.window_to_canvas(bar, 0), (Vec2{0, 0}));
   EXPECT_NEAR(app.window_to_canvas(2100 - bar, 600).x, 1624, 1e-9);
 
@@ -305,7 +305,7 @@ TEST(Input, WindowMouseAndTouchArriveInCanvasCoordinates) {
   EXPECT_NEAR(presses[0].x, 100, 1.5);
   EXPECT_NEAR(presses[0].y, 300, 1.5);
   EXPECT_NEAR(presses[1].x, 812, 0.5);
-  EXPECT_NEAR(presses[1].y, 348, 0.5);
+  EXPECT_NEAR(presses[1].y, 375, 0.5);
   EXPECT_EQ(touches, (std::vector<bool>{false, true}));
 
   // The pointer takes the look the widget under it asks for.

@@ -64,9 +64,9 @@ TEST(ShellStart, OnADesktopTheCanvasFollowsTheScalingRule) {
   app.step(0);
   EXPECT_EQ(app.tree().canvas_size(), (Vec2{1624, 913.5}));
   EXPECT_EQ(shell.current_screen()->size(), (Vec2{1624, 913.5}));
-  app.window_resized(2560, 1000);
+  app.window_resized(3000, 1000);
   app.step(0);
-  EXPECT_EQ(shell.current_screen()->size(), (Vec2{1624, 696}));
+  EXPECT_EQ(shell.current_screen()->size(), (Vec2{2250, 750}));
 }
 
 TEST_F(ShellFixture, TwoChangesInOneFrameLeaveOnlyTheSecondScreen) {
@@ -118,7 +118,9 @@ TEST(ScalingRule, CanvasForWindowShapes) {
       {1920, 1080, {1624, 913.5}, 1920.0 / 1624, {0, 0}},                              // 16:9: taller canvas, no bars
       {960, 450, {1624, 761.25}, 960.0 / 1624, {0, 0}},                               // the minimum window
       {1200, 900, {1624, 1218}, 1200.0 / 1624, {0, 0}},                               // 4:3: taller still
-      {2560, 1000, {1624, 696}, 1000.0 / 696, {(2560 - 1624 * 1000.0 / 696) / 2, 0}},  // wider than 21:9: bars
+      {2560, 1080, {2560 * 750.0 / 1080, 750}, 1.44, {0, 0}},                        // wider than 21:9: no bars
+      {3440, 1440, {3440 * 750.0 / 1440, 750}, 1440.0 / 750, {0, 0}},                 // ultrawide: no bars
+      {1080, 1920, {1624, 1920 * 1624.0 / 1080}, 1080.0 / 1624, {0, 0}},              // portrait
   };
   for (const Case& c : cases) {
     auto fit = fit_canvas(c.w, c.h);
@@ -127,9 +129,11 @@ TEST(ScalingRule, CanvasForWindowShapes) {
     EXPECT_NEAR(fit->canvas.y, c.canvas.y, 1e-6) << c.w << "x" << c.h;
     EXPECT_NEAR(fit->scale, c.scale, 1e-9) << c.w << "x" << c.h;
     EXPECT_NEAR(fit->offset.x, c.offset.x, 1e-6) << c.w << "x" << c.h;
+    EXPECT_NEAR(fit->offset.y, c.offset.y, 1e-6) << c.w << "x" << c.h;
+    // The canvas covers the window exactly.
+    EXPECT_NEAR(fit->canvas.x * fit->scale, c.w, 1e-6) << c.w << "x" << c.h;
+    EXPECT_NEAR(fit->canvas.y * fit->scale, c.h, 1e-6) << c.w << "x" << c.h;
   }
-  // One pixel wider than 21:9 switches to the fixed canvas.
-  EXPECT_EQ(fit_canvas(2101, 900)->canvas, (Vec2{1624, 696}));
   EXPECT_FALSE(fit_canvas(1920, 0));
 }
 
@@ -149,8 +153,8 @@ TEST(ScalingRule, HeightZeroChangesNothingInTheApp) {
   EXPECT_NEAR(app.tree().canvas_size().y, 913.5, 1e-9);
   app.window_resized(1920, 0);
   EXPECT_NEAR(app.tree().canvas_size().y, 913.5, 1e-9);
-  app.window_resized(2560, 1000);
-  EXPECT_EQ(app.tree().canvas_size(), (Vec2{1624, 696}));
+  app.window_resized(3000, 1000);
+  EXPECT_EQ(app.tree().canvas_size(), (Vec2{2250, 750}));
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST(DetailPanel, EverySlotCountFitsTheCardFromTheSmallestWindowToUltrawide) {
   };
   const std::vector<Size> sizes = {{"design", {1624, 750}, 1},
                                    {"960x450", {1624, 761}, 960.0 / 1624},
-                                   {"bars", {1624, 696}, 1},
+                                   {"short", {1624, 696}, 1},
                                    {"ultrawide", {2268, 972}, 1}};
   for (const Size& size : sizes) {
     PanelRun run(size.canvas);

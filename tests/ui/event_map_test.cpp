@@ -1,10 +1,11 @@
 // The town map of a crowded run at every supported window size: each live event's tag lies
 // on the free map (below the HUD, left of the open detail panel, above the hand), apart
 // from the others, and a tap at its centre selects it; a new canvas size moves only the
-// tags it no longer holds.
+// tags it no longer holds, and a continued run shows them where they stood.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,11 @@ TEST(EventMap, EveryLiveTagIsOnTheFreeMapApartAndTappableAtEveryWindowSize) {
 }
 
 TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
-  const Vec2 tall = fit_canvas(1280, 1024)->canvas, wide = fit_canvas(2560, 1080)->canvas;
+  // The shortest canvas there is, as wide as the tall one: growing back holds every tag.
+  const Vec2 tall = fit_canvas(1280, 1024)->canvas, low = fit_canvas(1624, 750)->canvas;
   struct Case {
     const char* what;
-    // Where the first live events stand on the tall map; the others stand below the wide one.
+    // Where the first live events stand on the tall map; the others stand below the low one.
     std::vector<Vec2> on_both;
     bool all_stay;
   };
@@ -144,31 +146,72 @@ TEST(EventMap, ANewCanvasSizeMovesTheTagsItNoLongerHoldsAndKeepsTheRestApart) {
     SCOPED_TRACE(c.what);
     CrowdedMap run(tall);
     for (size_t i = 0; i < LIVE; ++i) {
-      const Vec2 below_wide{12 + 284.0 * (i % 4), 600 + 100.0 * (i / 4)};
+      const Vec2 below_low{12 + 284.0 * (i % 4), 600 + 100.0 * (i / 4)};
       const std::string& id = run.game.active_events[i]->instance_id;
-      run.screen->_tag_positions[id] = i < c.on_both.size() ? c.on_both[i] : below_wide;
+      run.screen->_tag_positions[id] = i < c.on_both.size() ? c.on_both[i] : below_low;
     }
     run.screen->_rebuild_tags();
     run.frames(1);
     const std::map<std::string, Rect> before = run.tag_rects();
 
-    run.tree.set_canvas_size(wide);
+    run.tree.set_canvas_size(low);
     run.frames(1);
     const std::map<std::string, Rect> after = run.tag_rects();
-    expect_apart_and_on(after, run.free_map(wide.x - 478));
+    expect_apart_and_on(after, run.free_map(low.x - 478));
     for (size_t i = 0; i < LIVE; ++i) {
       const std::string& id = run.game.active_events[i]->instance_id;
       if (i >= c.on_both.size()) {
-        EXPECT_NE(after.at(id), before.at(id)) << id << " stood below the wide map";
+        EXPECT_NE(after.at(id), before.at(id)) << id << " stood below the low map";
       } else if (c.all_stay) {
         EXPECT_EQ(after.at(id), before.at(id)) << id << " still fits, so it stays";
       }
     }
-    // Growing back leaves every tag where it is.
+    // Growing back brings home every tag the low map could not hold.
     run.tree.set_canvas_size(tall);
     run.frames(1);
-    EXPECT_EQ(run.tag_rects(), after);
+    const std::map<std::string, Rect> back = run.tag_rects();
+    expect_apart_and_on(back, run.free_map(tall.x - 478));
+    for (size_t i = c.on_both.size(); i < LIVE; ++i) {
+      const std::string& id = run.game.active_events[i]->instance_id;
+      EXPECT_EQ(back.at(id), before.at(id)) << id << " is back in its place";
+    }
+    if (c.all_stay) EXPECT_EQ(back, before);
   }
+}
+
+// The tags in the order of the live events, whatever their instance ids.
+std::vector<Rect> rects_in_order(const CrowdedMap& run) {
+  std::vector<Rect> out;
+  for (const EventPtr& ev : run.game.active_events) out.push_back(run.tag_rect(ev));
+  return out;
+}
+
+TEST(EventMap, ANewMapIsSavedWithItsPlacesAtOnce) {
+  CrowdedMap run(fit_canvas(1920, 1080)->canvas);
+  // The tags of the first build (the run's first morning), as the save holds them.
+  std::vector<Rect> first_morning = rects_in_order(run);
+  first_morning.resize(LIVE / 2);
+  ASSERT_TRUE(run.game.load_game());
+  run.screen = GameScreen::show(run.shell, run.game, nullptr);
+  run.frames(60);
+  EXPECT_EQ(rects_in_order(run), first_morning);
+}
+
+TEST(EventMap, ContinuingTheRunShowsEveryTagWhereItStood) {
+  CrowdedMap run(fit_canvas(1920, 1080)->canvas);
+  // A loaded event is known by its definition and day: keep one of each, as a run has.
+  std::set<std::string> defs;
+  std::erase_if(run.game.active_events, [&](const EventPtr& ev) { return !defs.insert(ev->def_id()).second; });
+  run.game.events_changed.emit();
+  run.frames(60);  // new tags have settled
+  ASSERT_GT(run.game.active_events.size(), 4u);
+  const std::vector<Rect> before = rects_in_order(run);
+  ASSERT_TRUE(run.game.save_game());
+  ASSERT_TRUE(run.game.load_game());
+  run.screen = GameScreen::show(run.shell, run.game, nullptr);
+  run.frames(2);
+  run.frames(60);
+  EXPECT_EQ(rects_in_order(run), before);
 }
 
 }  // namespace

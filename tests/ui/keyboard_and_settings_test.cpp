@@ -190,7 +190,7 @@ TEST_F(KeyboardTest, GameScreenEscLeavesTheEventThenPauses_EnterNeverEndsTheDay)
   EXPECT_FALSE(screen->_modal);
 
   screen->_select_event(game.active_events.front());
-  EXPECT_FALSE(screen->find("PauseBtn")->visible()) << "the detail panel covers the gear's corner";
+  EXPECT_TRUE(screen->find("PauseBtn")->visible()) << "the gear stays above the detail panel";
   press(Key::escape);
   EXPECT_EQ(screen->selected_event, nullptr) << "Esc first leaves the selected event";
   EXPECT_FALSE(screen->_modal);
@@ -233,6 +233,8 @@ TEST(Settings, RoundTripThroughTheMetaFileKeepsTheFirstLaunchMark) {
   s.text_speed = TextSpeed::instant;
   s.window_width = 1280;
   s.window_height = 720;
+  s.window_x = -40;  // a second screen at the left
+  s.window_y = 30;
   ASSERT_TRUE(s.save(path));
   EXPECT_EQ(PlayerSettings::load(path), s);
   EXPECT_TRUE(game.has_seen_gameinfo());
@@ -246,7 +248,8 @@ TEST(Settings, CorruptedForeignOrOddFilesGiveDefaults) {
   const PlayerSettings defaults;
   for (const char* text : {"\x01\x02garbage\xff[[[", "{\"music_volume\": 10}", "[other]\nmusic_volume=10\n",
                            "[meta]\nmusic_volume=250\nsound_volume=-4\nmute_all=perhaps\nfullscreen=7\n"
-                           "text_speed=ludicrous\nwindow_width=20\nwindow_height=99999\n"}) {
+                           "text_speed=ludicrous\nwindow_width=20\nwindow_height=99999\nwindow_x=-999999\nwindow_y=12\n",
+                           "[meta]\nwindow_x=40\n", "[meta]\nwindow_x=left\nwindow_y=top\n"}) {
     SCOPED_TRACE(text);
     dir.write("cupid_meta.cfg", text);
     EXPECT_EQ(PlayerSettings::load(path), defaults);
@@ -388,7 +391,7 @@ TEST(Quitting, TheCloseButtonMidAnimationEndsTheLoopAndLeavesEveryFileWhole) {
   q.type = SDL_QUIT;
   SDL_PushEvent(&q);
   app.run();  // returns: the close button ends the loop whatever runs
-  preferences.remember_window_size(app.windowed_width(), app.windowed_height());
+  preferences.remember_window(app.windowed_width(), app.windowed_height(), app.windowed_x(), app.windowed_y());
 
   const auto save = read_file(data.file(Game::SAVE_PATH));
   ASSERT_TRUE(save.has_value());

@@ -50,7 +50,7 @@ struct WindowSize {
   bool shot;  // also written as a PNG
 };
 
-// From the smallest window we support to 21:9 and beyond (side bars).
+// From the smallest window we support to 21:9 and beyond.
 constexpr WindowSize WINDOWS[] = {{960, 450, true},    {1280, 1024, false}, {1366, 768, false},
                                   {1624, 750, true},   {1920, 1080, false}, {2560, 1080, true},
                                   {3440, 1440, false}};

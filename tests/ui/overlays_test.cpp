@@ -127,7 +127,7 @@ TEST_F(Overlays, AboutPanelFadesInAndClosesWithItsButton) {
   EXPECT_EQ(closed, 1);
 }
 
-// The shortest canvas there is: a 21:9 window and wider.
+// Shorter than any window makes it (the canvas is at least 750 tall): cards must still fit.
 struct ShortCanvas : ::testing::Test {
   SceneTree tree{{1624, 696}};
   Widget& screen = tree.root().add<Widget>();

@@ -183,6 +183,22 @@ TEST(TownBackground, TheClockTowerStandsBehindTheFirstRow) {
   EXPECT_LT(d.first("clock_face")->center.y + d.first("clock_face")->radius, highest_roof);
 }
 
+TEST(TownBackground, TheClockTowerKeepsItsShapeOnTallerCanvases) {
+  const ShapeList design = TownBackground::scene(DESIGN, false, nullptr);
+  const Shape* design_tower = design.first("tower");
+  for (const Vec2 canvas : {Vec2{1624, 913.5}, Vec2{1624, 1218}, Vec2{1624, 2887.1}}) {
+    SCOPED_TRACE(::testing::Message() << canvas.x << "x" << canvas.y);
+    const ShapeList d = TownBackground::scene(canvas, false, nullptr);
+    const Shape* tower = d.first("tower");
+    EXPECT_DOUBLE_EQ(tower->rect.w, design_tower->rect.w);
+    EXPECT_DOUBLE_EQ(tower->rect.h, design_tower->rect.h);
+    EXPECT_DOUBLE_EQ(tower->rect.bottom(), 0.66 * canvas.y) << "it stands on the first row's ground";
+    double highest_roof = canvas.y;
+    for (const Shape* roof : d.parts("roof")) highest_roof = std::min(highest_roof, roof->points[2].y);
+    EXPECT_LT(d.first("clock_face")->center.y, highest_roof) << "its clock still shows above the roofs";
+  }
+}
+
 TEST(TownBackground, HousesFollowTheirRowsColoursAndSizes) {
   const ShapeList d = TownBackground::scene(DESIGN, false, nullptr);
   const auto houses = d.parts("house");

@@ -1,7 +1,8 @@
 // Every screen and overlay in representative states at every supported window size, checked
-// geometrically: inside the canvas or its scroll area, text neither cut nor below the pixel
-// floor, tags apart, and each pressable widget taking the presses where it is painted. Each
-// state is also written as a PNG under the build folder for a person to look through.
+// geometrically: a canvas covering the window, inside the canvas or its scroll area, text
+// neither cut nor below the pixel floor, tags apart, and each pressable widget taking the
+// presses where it is painted. Each state is also written as a PNG under the build folder for
+// a person to look through.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,9 +27,9 @@ struct WindowSize {
   int height;
 };
 
-// From the smallest window the game allows to ultrawide.
+// From the smallest window the game allows to ultrawide, and a phone-shaped screen on end.
 constexpr WindowSize WINDOW_SIZES[] = {{960, 450},   {1280, 1024}, {1366, 768},  {1624, 750},
-                                       {1920, 1080}, {2560, 1080}, {3440, 1440}};
+                                       {1920, 1080}, {2560, 1080}, {3440, 1440}, {1080, 1920}};
 
 std::string size_name(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -54,10 +55,19 @@ TEST_P(ScreenLayout, FitsTheWindow) {
   const std::string where = "[" + s.name + " @ " + size_name(size) + " window, canvas " +
                             std::to_string(int(tree.canvas_size().x)) + "x" + std::to_string(int(tree.canvas_size().y)) +
                             ", pixel scale " + std::to_string(tree.pixel_scale()) + "] ";
+  // The canvas covers the whole window: no bars at any shape.
+  EXPECT_NEAR(tree.canvas_size().x * tree.pixel_scale(), size.width, 0.5) << where << "bars at the sides";
+  EXPECT_NEAR(tree.canvas_size().y * tree.pixel_scale(), size.height, 0.5) << where << "bars above and below";
   const Widget* facing = rig.input_root();
   ASSERT_NE(facing, nullptr) << where << "nothing on screen";
   ASSERT_EQ(facing->class_name(), s.shows) << where << "the state did not reach its screen";
 
+  // The gear is the pointer's one way to the pause menu: shown (and so pressable, below) in
+  // every state of the game screen, the open detail panel included.
+  if (s.shows == "GameScreen") {
+    const Widget* gear = rig.game_screen()->find_node("PauseBtn");
+    EXPECT_TRUE(gear && gear->is_visible_in_tree()) << where << "the pause gear is hidden";
+  }
   std::vector<LayoutFault> faults = probe_layout(tree, facing);
   if (s.has_tags) {
     std::vector<TagBox> tags;

@@ -81,12 +81,12 @@ const Schema balance_relation_thresholds{
     {"ambiguous", K::integer, "", "affection both directions need for 暧昧"},
     {"lover", K::integer, "", "affection both directions of a confirmed pair need for lovers (恋人); least for a confirmation event"}};
 const Schema balance_personality{
-    {"devoted_aff_cap", K::integer, "70", "cap on affection towards a devoted (专情) person who has a confirmed lover, from anyone else"}};
+    {"devoted_aff_cap", K::integer, "70", "while a devoted (专情) person has a confirmed lover, affection between them and anyone else is held to this"}};
 const Schema balance_fatigue{
     {"per_event", K::integer, "", "fatigue each participant gains per event carried out"},
     {"recover", K::integer, "", "fatigue taken off overnight from whoever took part in nothing that day"},
-    {"soft", K::integer, "", "from this fatigue on, affection and love gains are cut by `soft_mult`"},
-    {"soft_mult", K::number, "", "factor on affection and love effects of a tired participant"},
+    {"soft", K::integer, "", "when anyone taking part is at this fatigue or more, the event's affection and love effects are multiplied by `soft_mult`"},
+    {"soft_mult", K::number, "", "the factor for a tired event (halves rounded away from zero, never down to 0)"},
     {"hard", K::integer, "", "from this fatigue on, the person cannot be placed"},
     {"player_offset", K::integer, "", "added to both lines for the player"}};
 const Schema balance_breakup{{"betray_love_loss", K::integer, "5", "love lost per betrayal (`BETRAY_CHECK`)"},
@@ -123,11 +123,11 @@ const Schema look{
     {"accessory", K::text, "from the occupation", "accessory of the drawn figure; an unknown name draws none", N::none,
      nullptr, &accessories()}};
 const Schema name_pool{{"surname", K::list, "[]", "family names"},
-                       {"male_single", K::list, "[]", "one-character given names for men"},
-                       {"male_double", K::list, "[]", "two-character given names for men"},
+                       {"male_single", K::list, "[]", "single given names for men (half of the rolls, when there are both kinds)"},
+                       {"male_double", K::list, "[]", "double given names for men"},
                        {"male", K::list, "[]", "used instead of `male_double` when that is absent"},
-                       {"female_single", K::list, "[]", "one-character given names for women"},
-                       {"female_double", K::list, "[]", "two-character given names for women"},
+                       {"female_single", K::list, "[]", "single given names for women"},
+                       {"female_double", K::list, "[]", "double given names for women"},
                        {"female", K::list, "[]", "used instead of `female_double` when that is absent"}};
 const Schema events_file{
     {"events", K::list, "[]", "the events the town can offer", N::entries, &event},
@@ -197,7 +197,7 @@ const Schema card{{"id", K::text, "\"\"", "unique id; `initial_cards` and `card_
 const Schema endings_file{
     {"endings", K::list, "[]", "the six endings", N::entries, &ending},
     {"citizen_verdicts", K::dict, "{}",
-     "ending id → ([citizen state](#citizen-states) → verdict) on the ending screen; each townsperson gets the first state that fits, in the order of that list; an ending without a table uses fail_ending's"}};
+     "ending id → ([citizen state](#citizen-states) → verdict) on the ending screen; each townsperson gets the first state that fits, in the order of that list, and no verdict when none fits or the table lacks it; an ending without a table uses fail_ending's"}};
 const Schema ending{{"id", K::text, "\"\"", "which ending", N::none, nullptr, &vocabulary::ENDING_IDS},
                     {"name", K::text, "\"结局\"", "title on the ending screen and in the collection"},
                     {"title_color", K::text, "\"#5B4A3F\"", "colour of the title, an HTML colour code"},
@@ -267,8 +267,8 @@ const std::vector<TypedSpec>& effect_list() {
       {"ADD_GLOBAL_FLAG", "sets a behaviour flag of the run; with `require_player`, only when the player took part",
        {{"flag", K::text, "\"\""}, {"require_player", K::flag, "false"}}},
       {"UNLOCK_CLUE", "unlocks clue `clue` with the text `text`", {{"clue", K::text, "\"\""}, {"text", K::text, "\"\""}}},
-      {"BETRAY_CHECK", "a participant with a lover elsewhere betrays them: love is lost (`breakup.betray_love_loss`)", {}},
-      {"EXPOSE_AFFAIR", "an affair between participants comes out and parts the lovers (`breakup.expose_love_loss`)", {}},
+      {"BETRAY_CHECK", "each participant whose lover is not taking part betrays them: the lover's affection -12 and possessiveness +10, hate +5, love -`breakup.betray_love_loss`", {}},
+      {"EXPOSE_AFFAIR", "two participants marked 出轨 (or one with two lovers, and the first of those) are parted: back to 暧昧 and marked 被拆散, hate +5, love -`breakup.expose_love_loss`", {}},
       {"SPAWN_EVENT", "the event `event` appears at once, past every cap", {{"event", K::text, "\"\""}}},
       {"ADD_LOG", "a line in the event log", {{"text", K::text, "\"\""}}},
   };

@@ -252,7 +252,7 @@ const std::vector<FileDoc>& file_docs() {
   "pool": [
     {
       "id": "c_baker",
-      "name": "面包师",
+      "name": "林小满",
       "gender": "男",
       "age": 31,
       "personality": "善妒",
@@ -271,6 +271,7 @@ const std::vector<FileDoc>& file_docs() {
       "description": "{s0}和{s1}在同一个屋檐下躲雨，只有一把伞。",
       "category": "撮合",
       "deadline_days": 2,
+      "spawn_conditions": [{"type": "pair_aff_between", "min": 0, "max": 50}],
       "slots": [{}, {"allow_player": true}],
       "optional_card_types": ["牵引"],
       "success_effects": [
@@ -356,7 +357,7 @@ void write_reference(std::ostream& out) {
   write_typed(out, condition_specs(), "Holds when");
   out << "\n## Effects\n\nThe `success_effects`, `success_effects_by_card` and `failure_effects` of an event. Each is "
          "an object with `type` and the keys below. People are named `\"s0\"`, `\"s1\"`, `\"s2\"` (the slots) or "
-         "`\"player\"`; an effect on nobody does nothing.\n";
+         "`\"player\"`; an effect on nobody does nothing, and an unknown type does nothing at all.\n";
   write_typed(out, effect_specs(), "What it does");
   write_words(out);
 }

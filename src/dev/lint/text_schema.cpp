@@ -12,7 +12,7 @@ const std::vector<std::string>& balance_fills() {
 const std::vector<TextRule>& text_rules() {
   using namespace texts;
   static const std::vector<TextRule> rules{
-      {WEEKDAY_NAMES, true, {}, "the seven weekday names, Monday first"},
+      {WEEKDAY_NAMES, true, {}, "the seven weekday names, Monday first; without them the game's own 周一 to 周日"},
       {NO_AP, false, {}, "refusal when there are not enough action points"},
       {SLOT_WAIT_PICK, false, {}, "hint in an empty card slot of the detail panel"},
       {NEED_SLOT, false, {}, "why an arrangement with an empty slot cannot be confirmed"},

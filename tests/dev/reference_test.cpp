@@ -1,11 +1,14 @@
 // The key reference: the committed config/REFERENCE.md is what the checker writes today, every
-// key it lists says what it does and what stands in for it, and each file's example is content
-// the checker accepts.
+// key it lists says what it does and what stands in for it, every list of allowed values it
+// prints is one the checker holds the content to, and each file's example is content the
+// checker accepts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
+#include "../support/temp_dir.h"
 #include "dev/lint/checks.h"
 #include "dev/lint/lint_main.h"
 #include "dev/lint/reference.h"
@@ -76,6 +79,82 @@ TEST(Reference, EachExampleIsContentTheCheckerAccepts) {
   std::ostringstream listing;
   found.print(listing);
   EXPECT_EQ(listing.str(), "");
+}
+
+// One key that allows only certain words, and the smallest file that gives it a word outside them.
+struct WordKey {
+  std::string file;
+  std::string path;  // where the checker should report it
+  Value doc;
+};
+
+using Wrap = std::function<Value(Value)>;
+
+Value with_word(Value record, const KeySpec& k, const std::string& word) {
+  if (k.kind == Kind::list) {
+    record[std::string(k.name)] = Value::array({word});
+  } else if (k.kind == Kind::dict) {
+    record[std::string(k.name)] = Value::object();
+    record[std::string(k.name)][word] = Value::array();
+  } else {
+    record[std::string(k.name)] = word;
+  }
+  return record;
+}
+
+void collect_word_keys(const std::string& file, const Schema& keys, const std::string& path, const Wrap& wrap,
+                       std::set<const Schema*>& seen, std::vector<WordKey>& out) {
+  if (!seen.insert(&keys).second) return;
+  for (const KeySpec& k : keys) {
+    const std::string key_path = path.empty() ? std::string(k.name) : path + "." + std::string(k.name);
+    if (k.words) out.push_back({file, key_path, wrap(with_word(Value::object(), k, "不存在的词"))});
+    if (!k.record) continue;
+    const std::string name(k.name);
+    // Holders named by a word the checker knows, so only the planted word is wrong.
+    const std::string holder = name == "player_looks" ? "女" : "cupid_ending";
+    const Wrap inner = [wrap, name, holder, nest = k.nest](Value record) {
+      Value parent = Value::object();
+      switch (nest) {
+        case Nest::entries: parent[name] = Value::array({record}); break;
+        case Nest::itself: parent[name] = record; break;
+        case Nest::values: parent[name] = Value::object({{holder, record}}); break;
+        case Nest::value_lists: parent[name] = Value::object({{holder, Value::array({record})}}); break;
+        case Nest::none: break;
+      }
+      return wrap(parent);
+    };
+    const std::string inner_path = k.nest == Nest::entries  ? key_path + "[0]"
+                                   : k.nest == Nest::itself ? key_path
+                                   : k.nest == Nest::values ? key_path + "." + holder
+                                                            : key_path + "." + holder + "[0]";
+    collect_word_keys(file, *k.record, inner_path, inner, seen, out);
+  }
+}
+
+TEST(Reference, EveryListOfAllowedValuesIsOneTheCheckerEnforces) {
+  std::vector<WordKey> keys;
+  for (const FileDoc& f : file_docs()) {
+    std::set<const Schema*> seen;
+    if (f.keys) collect_word_keys(std::string(f.name), *f.keys, "", [](Value v) { return v; }, seen, keys);
+  }
+  for (const TypedSpec& effect : effect_specs()) {
+    for (const KeySpec& k : effect.keys) {
+      if (!k.words) continue;
+      Value e = with_word(Value::object({{"type", std::string(effect.type)}}), k, "不存在的词");
+      Value doc = Value::object({{"events", Value::array({Value::object({{"success_effects", Value::array({e})}})})}});
+      keys.push_back({"events.json", "events[0].success_effects[0]." + std::string(k.name), doc});
+    }
+  }
+  ASSERT_FALSE(keys.empty());
+  for (const WordKey& key : keys) {
+    testing::TempDir dir;
+    dir.write(key.file, dump_value(key.doc));
+    Findings found;
+    check_all(load_context(dir.path(), found), found);
+    bool reported = false;
+    for (const Finding& f : found.all()) reported = reported || (f.file == key.file && f.path.rfind(key.path, 0) == 0);
+    EXPECT_TRUE(reported) << key.file << ": " << key.path << " lets an unknown word through: " << dump_value(key.doc);
+  }
 }
 
 }  // namespace

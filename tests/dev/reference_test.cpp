@@ -10,6 +10,7 @@
 
 #include "../support/temp_dir.h"
 #include "dev/lint/checks.h"
+#include "dev/lint/file_docs.h"
 #include "dev/lint/lint_main.h"
 #include "dev/lint/reference.h"
 #include "platform/files.h"
@@ -54,7 +55,10 @@ void expect_documented(const Schema& keys, const std::string& where, bool balanc
   }
 }
 
-TEST(Reference, EveryKeyAndTypeIsDocumented) {
+TEST(Reference, EveryFileKeyAndTypeIsDocumented) {
+  std::vector<std::string_view> documented;
+  for (const FileDoc& f : file_docs()) documented.push_back(f.name);
+  EXPECT_EQ(documented, std::vector<std::string_view>(std::begin(CONTENT_FILES), std::end(CONTENT_FILES)));
   for (const FileDoc& f : file_docs()) {
     std::set<const Schema*> seen;
     if (f.keys) expect_documented(*f.keys, std::string(f.name), f.name == "balance.json", seen);

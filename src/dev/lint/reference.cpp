@@ -184,12 +184,14 @@ class FileWriter {
   std::map<const Schema*, std::vector<std::string>> paths_;
 };
 
+constexpr std::string_view BALANCE_NUMBERS = "Balance numbers in texts";
+
 void write_texts(std::ostream& out) {
   out << "\n| Key | Type | Fallback | Filled in | What it shows |\n|---|---|---|---|---|\n";
   for (const TextRule& r : text_rules()) {
     std::string fills;
     if (r.fills == balance_fills()) {
-      fills = "[balance numbers](#balance-numbers-in-texts)";
+      fills = link("balance numbers", BALANCE_NUMBERS);
     } else {
       std::vector<std::string> shown;
       for (const std::string& f : r.fills) shown.push_back(code(f));
@@ -199,7 +201,7 @@ void write_texts(std::ostream& out) {
     out << "| " << code(r.key.path) << " | " << (r.list ? "list of texts" : "text") << " | " << fallback << " | "
         << fills << " | " << r.what << " |\n";
   }
-  out << "\n#### Balance numbers in texts\n\nHandbook lines (`rules.*`) and an ending's `condition_hint` may name "
+  out << "\n#### " << BALANCE_NUMBERS << "\n\nHandbook lines (`rules.*`) and an ending's `condition_hint` may name "
          "these; the game writes in the number from balance.json: ";
   std::vector<std::string> shown;
   for (const std::string& f : balance_fills()) shown.push_back(code(f));

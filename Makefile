@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build test play sim lint bench sanitize fuzz fuzz-deps web play-web test-web clean
+.PHONY: deps build test play sim lint reference bench sanitize fuzz fuzz-deps web play-web test-web clean
 
 deps:
 	@bash tools/deps.sh
@@ -24,6 +24,11 @@ sim: build
 # make lint ARGS="--config DIR"
 lint: build
 	@./$(BUILD)/cupid-lint $(ARGS)
+
+# config/REFERENCE.md, the key reference, written from the checker's tables (a test fails when
+# the committed file is stale).
+reference: build
+	@./$(BUILD)/cupid-lint --reference > config/REFERENCE.md
 
 bench: build
 	@find $(BUILD)/bench -type f -executable -name "bench_*" -exec {} \;

@@ -78,6 +78,8 @@ const Case CASES[] = {
      Severity::error, "events[0].success_effects[1].type", "did you mean \"CHANGE_LOVE\""},
     {"condition type", "events.json", R"([{"op":"replace","path":"/events/0/spawn_conditions/0/type","value":"occupation_pairs"}])",
      Severity::error, "events[0].spawn_conditions[0].type", "did you mean \"occupation_pair\""},
+    {"eye style", "characters.json", R"([{"op":"add","path":"/initial/0/look","value":{"eye_style":"winks"}}])",
+     Severity::warning, "initial[0].look.eye_style", "did you mean \"wink\""},
     {"pair-only condition on an event", "events.json",
      R"([{"op":"add","path":"/events/2/spawn_conditions","value":[{"type":"both_no_lover"}]}])", Severity::error,
      "events[2].spawn_conditions[0].type", "only holds in the conditions of pair random events"},

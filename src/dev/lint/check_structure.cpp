@@ -144,6 +144,20 @@ void check_balance_file(const LintContext& ctx, Findings& out) {
   check_word_list(out, file, "night_boost_card_types", member(b, "night_boost_card_types"), vocabulary::CARD_TYPES, "card type");
 }
 
+// A name the figure does not know draws plain eyes or no accessory; the hint of the personality
+// or occupation does not stand in for it.
+void check_look(Findings& out, const std::string& file, const std::string& path, const Value& look) {
+  check_record(out, file, path, look, schema::look, "a look");
+  for (const KeySpec& k : schema::look) {
+    if (!k.words || !look.is_object() || !look.contains(k.name) || !look[k.name].is_string()) continue;
+    const std::string word = look[k.name].get<std::string>();
+    if (vocabulary::contains(*k.words, word)) continue;
+    out.warning(file, at(path, k.name), "the figure knows no " + std::string(k.name) + " \"" + word +
+                                            "\" and leaves it plain" + did_you_mean(word, *k.words) + " (it knows " +
+                                            join_texts(*k.words, ", ") + ")");
+  }
+}
+
 void check_characters_file(const LintContext& ctx, Findings& out) {
   const std::string file = "characters.json";
   const Value& c = ctx.file(file);
@@ -151,7 +165,7 @@ void check_characters_file(const LintContext& ctx, Findings& out) {
   for (const char* list : {"initial", "pool"}) {
     for_each_entry(c, list, [&](const Value& person, const std::string& path) {
       check_record(out, file, path, person, schema::person, "a person");
-      if (person.contains("look")) check_record(out, file, at(path, "look"), person["look"], schema::look, "a look");
+      if (person.contains("look")) check_look(out, file, at(path, "look"), person["look"]);
       if (person.contains("gender")) check_word(out, file, at(path, "gender"), person["gender"], vocabulary::GENDERS, "gender");
     });
   }
@@ -165,7 +179,7 @@ void check_characters_file(const LintContext& ctx, Findings& out) {
       out.error(file, path, "must be a list of looks");
       continue;
     }
-    for (size_t i = 0; i < it.value().size(); ++i) check_record(out, file, at(path, i), it.value()[i], schema::look, "a look");
+    for (size_t i = 0; i < it.value().size(); ++i) check_look(out, file, at(path, i), it.value()[i]);
   }
   if (c.contains("name_pool")) check_record(out, file, "name_pool", c["name_pool"], schema::name_pool, "the name pool");
 }

@@ -7,6 +7,7 @@
 #include "dev/lint/checks.h"
 #include "dev/lint/key_schema.h"
 #include "dev/lint/placeholders.h"
+#include "dev/lint/text_schema.h"
 
 namespace cupid::lint {
 
@@ -14,46 +15,6 @@ namespace {
 
 // The highest slot number the game fills in event texts.
 constexpr int LAST_FILLED_SLOT = 2;
-
-struct TextRule {
-  const TextKey& key;
-  bool list;
-  std::vector<std::string> fills;  // the placeholders the code replaces
-};
-
-const std::vector<std::string>& balance_fills() {
-  static const std::vector<std::string> fills(BALANCE_PLACEHOLDERS.begin(), BALANCE_PLACEHOLDERS.end());
-  return fills;
-}
-
-const std::vector<TextRule>& text_rules() {
-  static const std::vector<TextRule> rules{
-      {texts::WEEKDAY_NAMES, true, {}},      {texts::NO_AP, false, {}},
-      {texts::SLOT_WAIT_PICK, false, {}},    {texts::NEED_SLOT, false, {}},
-      {texts::NEED_CARD, false, {"{types}"}}, {texts::SOFT_TOAST, true, {"{name}"}},
-      {texts::PLAYER_SOFT_TOAST, true, {"{name}"}}, {texts::HARD_TOAST, true, {"{name}"}},
-      {texts::PLAYER_HARD_TOAST, true, {"{name}"}}, {texts::PENDING_TEXT, false, {}},
-      {texts::IDLE_TEXTS, true, {}},         {texts::IDLE_TAG, false, {}},
-      {texts::RANDOM_TITLE, false, {}},      {texts::JUDGE_PASS, true, {}},
-      {texts::JUDGE_FAIL, true, {}},         {texts::REPORT_ANOMALY, false, {}},
-      {texts::DEAL_ACCEPTED_RESULT, false, {}}, {texts::DEAL_REFUSED_RESULT, false, {}},
-      {texts::ANNOUNCE_TEXT, false, {}},     {texts::ANNOUNCE_HINT, false, {}},
-      {texts::DEAL_TEXT, false, {}},         {texts::EMOTION_LABELS, true, {}},
-      {texts::EMOTION_DESCS, true, {}},      {texts::HATE_LABELS, true, {}},
-      {texts::HATE_DESCS, true, {}},         {texts::DEAL_TOAST, false, {}},
-      {texts::INTRO_TITLE, false, {}},       {texts::INTRO_SUB, false, {}},
-      {texts::INTRO_CONFIRM, false, {}},     {texts::JOIN_TITLE, false, {}},
-      {texts::JOINED_TOAST, false, {"{name}"}}, {texts::JOIN_SKIP_NAME, false, {}},
-      {texts::JOIN_SKIP_DESC, false, {}},
-      {texts::RULES_FIRST_PAGE_TITLE, false, {}}, {texts::RULES_FIRST_PAGE, true, balance_fills()},
-      {texts::RULES_DAY_TITLE, false, {}},   {texts::RULES_DAY, true, balance_fills()},
-      {texts::RULES_CARDS_TITLE, false, {}}, {texts::RULES_CARDS, true, balance_fills()},
-      {texts::RULES_LABELS_TITLE, false, {}}, {texts::RULES_LABELS, true, balance_fills()},
-      {texts::RULES_EXAMS_TITLE, false, {}}, {texts::RULES_EXAMS, true, balance_fills()},
-      {texts::RULES_ENDINGS_TITLE, false, {}}, {texts::RULES_ENDINGS, true, balance_fills()},
-  };
-  return rules;
-}
 
 // Reports placeholders of one text that the code showing it does not fill.
 void check_fills(Findings& out, const std::string& file, const std::string& path, const Value& text,

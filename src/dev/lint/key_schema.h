@@ -1,7 +1,8 @@
 #pragma once
 // The keys the game reads from each kind of content record, with the kind of value each must
-// hold. A key outside its record's list is never read (likely a typo); a value of the wrong
-// kind is silently treated as absent by the game.
+// hold, what stands in when it is absent and what it does. A key outside its record's list is
+// never read (likely a typo); a value of the wrong kind is silently treated as absent by the
+// game. The same tables drive the checks and the key reference, so the two cannot disagree.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,12 +15,37 @@ namespace cupid::lint {
 
 enum class Kind { integer, number, flag, text, list, dict };
 
+struct KeySpec;
+using Schema = std::vector<KeySpec>;
+
+// How a key holds records of another schema.
+enum class Nest {
+  none,
+  entries,       // a list of records: `events[]`
+  itself,        // the object is the record: `fatigue`
+  values,        // an object of records by name: `title_cards.<name>`
+  value_lists,   // an object of lists of records by name: `skits.<name>[]`
+};
+
 struct KeySpec {
   std::string_view name;
   Kind kind;
+  // What the game uses when the key is absent, as a designer would write it.
+  std::string_view fallback = {};
+  // What the key does, in one line.
+  std::string_view what = {};
+  Nest nest = Nest::none;
+  const Schema* record = nullptr;  // with nest
+  // The words the game understands in this key (or in each entry of a list).
+  const std::vector<std::string>* words = nullptr;
 };
 
-using Schema = std::vector<KeySpec>;
+// A condition or effect type: what it does and the keys it reads besides `type`.
+struct TypedSpec {
+  std::string_view type;
+  std::string_view what;
+  Schema keys;
+};
 
 // Named schemas of the content records.
 namespace schema {
@@ -50,6 +76,10 @@ extern const Schema skits_file;
 extern const Schema title_card;
 extern const Schema skit_line;
 }  // namespace schema
+
+// Every condition and effect type, in the order the reference lists them.
+const std::vector<TypedSpec>& condition_specs();
+const std::vector<TypedSpec>& effect_specs();
 
 // The keys a condition of that type reads besides `type`; nullptr for an unknown type.
 const Schema* condition_schema(std::string_view type);

@@ -1,6 +1,7 @@
 #include "dev/lint/lint_main.h"
 
 #include "dev/lint/checks.h"
+#include "dev/lint/reference.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -9,9 +10,11 @@ namespace cupid::lint {
 namespace {
 constexpr const char* USAGE =
     "usage: cupid-lint [--config DIR]\n"
+    "       cupid-lint --reference\n"
     "Checks the eight content files in DIR (default: the packaged config/) as the game reads them\n"
     "and lists each problem as \"file: json.path: message\", errors first, then warnings.\n"
-    "Prints nothing when the content is clean. Exit status: 1 when there are errors, else 0.\n";
+    "Prints nothing when the content is clean. Exit status: 1 when there are errors, else 0.\n"
+    "--reference prints the key reference (config/REFERENCE.md) as Markdown instead.\n";
 }
 
 int lint_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -19,6 +22,10 @@ int lint_main(const std::vector<std::string>& args, std::ostream& out, std::ostr
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       out << USAGE;
+      return 0;
+    }
+    if (args[i] == "--reference") {
+      write_reference(out);
       return 0;
     }
     if (args[i] == "--config" && i + 1 < args.size()) {

@@ -27,9 +27,11 @@ void write(Level level, std::string_view text) {
     current_capture->lines_.push_back({level, std::string(text)});
     return;
   }
-  const char* tag = level == Level::warning ? "WARNING" : "ERROR";
+  const char* tag = level == Level::info ? "INFO" : level == Level::warning ? "WARNING" : "ERROR";
   std::fprintf(stderr, "%s: %.*s\n", tag, static_cast<int>(text.size()), text.data());
 }
+
+void info(std::string_view text) { write(Level::info, text); }
 
 void warning(std::string_view text) { write(Level::warning, text); }
 

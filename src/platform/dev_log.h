@@ -6,13 +6,15 @@
 
 namespace cupid::devlog {
 
-enum class Level { warning, error };
+enum class Level { info, warning, error };
 
 struct Line {
   Level level;
   std::string text;
 };
 
+// What the program took that a developer should know of (the content packs in use).
+void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 

@@ -152,20 +152,47 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EachProblem, LintCase, ::testing::ValuesIn(CASES), case_name);
 
-TEST(Lint, ReportsAFileThatIsNotJsonAndExitsWithOne) {
+TEST(Lint, ReportsWhereAFileStopsBeingJsonAndExitsWithOne) {
   PatchedContent content("", nullptr);
-  replace_file_atomically(join_path(content.path(), "cards.json"), "{\"cards\": [");
+  replace_file_atomically(join_path(content.path(), "cards.json"), "{\"cards\": [\n  {\"id\": \"a\"},\n]}");
   std::ostringstream out, err;
-  EXPECT_EQ(lint_main({"--config", content.path()}, out, err), 1);
-  EXPECT_NE(out.str().find("cards.json: (file): not a JSON object"), std::string::npos) << out.str();
+  EXPECT_EQ(lint_main({"--base", content.path()}, out, err), 1);
+  EXPECT_NE(out.str().find("cards.json: (file): line 3, column 1: unexpected ']'"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("(a trailing comma?): the game uses its built-in defaults"), std::string::npos) << out.str();
 }
 
 TEST(Lint, WarningsAloneExitWithZeroAndABadArgumentWithTwo) {
   PatchedContent content("events.json", R"([{"op":"add","path":"/events/2/spawn_chanse","value":0.5}])");
   std::ostringstream out, err;
-  EXPECT_EQ(lint_main({"--config", content.path()}, out, err), 0);
+  EXPECT_EQ(lint_main({"--base", content.path()}, out, err), 0);
   EXPECT_EQ(out.str().rfind("1 warning:\n", 0), 0u) << out.str();
   EXPECT_EQ(lint_main({"--confg"}, out, err), 2);
+}
+
+// A pack is checked together with the content beneath it, and its problems are named at the
+// pack's own file and place; the rest keep their packaged place, each entry with its id.
+TEST(Lint, NamesThePackAProblemComesFrom) {
+  PatchedContent content("events.json", R"([{"op":"replace","path":"/events/2/title","value":"一张写满了秘密的愚人便签"}])");
+  testing::TempDir pack;
+  pack.write("events.json", R"({"events": [
+      {"id": "o_prank", "remove": true},
+      {"id": "my_note", "title": "便签", "description": "{s0}和{s1}看了便签。", "category": "机会", "window": [2, 14],
+       "slots": [{}], "required_card_types": ["恨意"], "success_effects": [{"type": "CHANGE_HATE", "value": 5}],
+       "success_texts": ["{s0}笑了。"], "failure_text": "便签被风吹走了。"}]})");
+  pack.write("cards.json", "{\"cards\": [,]}");
+  std::ostringstream out, err;
+  EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, out, err), 1);
+  const std::string listing = out.str();
+  EXPECT_NE(listing.find(pack.path() + "/events.json: events[1] (my_note).description: {s1} names a slot"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(pack.path() + "/cards.json: (file): line 1, column 12: "), std::string::npos) << listing;
+  // The packaged entry the pack removed is not checked; the long title was on it.
+  EXPECT_EQ(listing.find("longer than 8 characters"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("remove"), std::string::npos) << listing;
+
+  std::ostringstream packaged;
+  EXPECT_EQ(lint_main({"--base", content.path()}, packaged, err), 0);
+  EXPECT_NE(packaged.str().find("events.json: events[2] (o_prank).title: "), std::string::npos) << packaged.str();
 }
 
 TEST(Lint, ThePackagedContentIsClean) {

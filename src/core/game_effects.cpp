@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/event_instance.h"
 #include "core/game.h"
 #include "core/safe_int.h"
 #include "platform/dev_log.h"
@@ -96,7 +97,10 @@ void Game::_apply_effect(const Value& effect, const EventInstance* ev,
   } else if (type == "ADD_LOG") {
     _log(format_text(text_of(effect, "text"), persons));
   } else {
-    devlog::warning(fill("未知效果类型：%s", {type}));
+    const std::string event_id = ev != nullptr ? ev->def_id() : std::string();
+    if (_warned_effect_types.insert(event_id + "|" + type).second) {
+      devlog::warning(fill("未知效果类型：%s（事件 %s）", {type, event_id}));
+    }
   }
 }
 

@@ -184,7 +184,8 @@ TEST_F(Execution, LabelsFlagsCluesSpawnsAndLogs) {
   EXPECT_EQ(clues, (std::vector<std::string>{"clue_1:名a的日记"}));
   EXPECT_EQ(g->clues["clue_1"], "名a的日记");
   EXPECT_EQ(g->active_events.size(), 1u);  // the spawned one; the executed one left
-  EXPECT_TRUE(log.contains("未知效果类型：MYSTERY"));
+  EXPECT_TRUE(log.contains("未知效果类型：MYSTERY（事件 e）"));
+
   int clue_lines = 0, diary = 0;
   for (const auto& e : g->event_log) {
     clue_lines += e["text"] == "获得实验线索：名a的日记";
@@ -192,6 +193,10 @@ TEST_F(Execution, LabelsFlagsCluesSpawnsAndLogs) {
   }
   EXPECT_EQ(clue_lines, 1);
   EXPECT_EQ(diary, 1);
+  // Each later execution does the same without a word more.
+  g->ap = 3;
+  run({"a", "b", "c"});
+  EXPECT_EQ(log.count("未知效果类型"), 1);
 }
 
 TEST_F(Execution, BetrayalWithLoveNearZero) {

@@ -32,7 +32,9 @@ GameConfig::GameConfig() : GameConfig(default_config_dir()) {}
 
 GameConfig::GameConfig(std::string content_dir, std::vector<ContentPack> packs)
     : content_dir_(std::move(content_dir)), packs_(std::move(packs)) {
-  for (const ContentPack& pack : packs_) devlog::info(fill("使用内容包：%s（%s）", {pack.name, pack.dir}));
+  for (const ContentPack& pack : packs_) {
+    devlog::info(fill("使用内容包：%s", {pack.name == pack.dir ? pack.name : pack.name + "（" + pack.dir + "）"}));
+  }
   balance = _load_layered("balance.json", default_balance());
   clamp_balance_counts(balance, join_path(content_dir_, "balance.json"));
   characters = _load_layered("characters.json", Value::object());

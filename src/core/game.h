@@ -354,9 +354,6 @@ class Game {
   // Writes again what failed before: the collection and the meta settings file.
   void _retry_unsaved();
   std::set<std::string> _failing_writes;  // paths whose last write failed
-  // "event|type" of the unknown effect types already warned of: once per event and type, not
-  // at every execution.
-  std::set<std::string> _warned_effect_types;
   std::string _storage_notice;
   bool _progress_unsaved = false;
   bool _meta_unsaved = false;

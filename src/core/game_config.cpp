@@ -5,6 +5,7 @@
 #include "core/balance_bounds.h"
 #include "core/content_file.h"
 #include "core/content_merge.h"
+#include "core/effect_types.h"
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -39,6 +40,7 @@ GameConfig::GameConfig(std::string content_dir, std::vector<ContentPack> packs)
   clamp_balance_counts(balance, join_path(content_dir_, "balance.json"));
   characters = _load_layered("characters.json", Value::object());
   events = _load_layered("events.json", object_with_empty_lists({"events", "random_events"}));
+  warn_unknown_effects(events);
   cards = _load_layered("cards.json", object_with_empty_lists({"cards"}));
   texts = _load_layered("texts.json", Value::object());
   endings = _load_layered("endings.json", object_with_empty_lists({"endings"}));

@@ -201,5 +201,17 @@ TEST(Lint, ThePackagedContentIsClean) {
   EXPECT_EQ(out.str(), "");
 }
 
+// The README's example is what a designer copies first: it stays clean over the packaged content.
+TEST(Lint, TheExamplePackIsCleanOverThePackagedContent) {
+  std::ostringstream out, err;
+  EXPECT_EQ(lint_main({"--config", EXAMPLE_PACK_DIR}, out, err), 0);
+  EXPECT_EQ(out.str(), "");
+  const LintContext ctx = [] {
+    Findings ignored;
+    return load_context(default_config_dir(), ignored, {pack_at(EXAMPLE_PACK_DIR)});
+  }();
+  EXPECT_FALSE(ctx.config->get_event_def("o_kite").empty());
+}
+
 }  // namespace
 }  // namespace cupid::lint

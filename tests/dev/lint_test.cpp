@@ -157,8 +157,9 @@ TEST(Lint, ReportsWhereAFileStopsBeingJsonAndExitsWithOne) {
   replace_file_atomically(join_path(content.path(), "cards.json"), "{\"cards\": [\n  {\"id\": \"a\"},\n]}");
   std::ostringstream out, err;
   EXPECT_EQ(lint_main({"--base", content.path()}, out, err), 1);
-  EXPECT_NE(out.str().find("cards.json: (file): line 3, column 1: unexpected ']'"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("(a trailing comma?): the game uses its built-in defaults"), std::string::npos) << out.str();
+  // Alone: what the other files say of the cards it held would only follow from it.
+  EXPECT_EQ(out.str(), "1 error:\ncards.json: (file): line 3, column 1: unexpected ']'; expected '[', '{', or a literal "
+                       "(a trailing comma?): the game uses its built-in defaults\n");
 }
 
 TEST(Lint, WarningsAloneExitWithZeroAndABadArgumentWithTwo) {
@@ -179,13 +180,11 @@ TEST(Lint, NamesThePackAProblemComesFrom) {
       {"id": "my_note", "title": "便签", "description": "{s0}和{s1}看了便签。", "category": "机会", "window": [2, 14],
        "slots": [{}], "required_card_types": ["恨意"], "success_effects": [{"type": "CHANGE_HATE", "value": 5}],
        "success_texts": ["{s0}笑了。"], "failure_text": "便签被风吹走了。"}]})");
-  pack.write("cards.json", "{\"cards\": [,]}");
   std::ostringstream out, err;
   EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, out, err), 1);
   const std::string listing = out.str();
   EXPECT_NE(listing.find(pack.path() + "/events.json: events[1] (my_note).description: {s1} names a slot"), std::string::npos)
       << listing;
-  EXPECT_NE(listing.find(pack.path() + "/cards.json: (file): line 1, column 12: "), std::string::npos) << listing;
   // The packaged entry the pack removed is not checked; the long title was on it.
   EXPECT_EQ(listing.find("longer than 8 characters"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("remove"), std::string::npos) << listing;
@@ -193,6 +192,14 @@ TEST(Lint, NamesThePackAProblemComesFrom) {
   std::ostringstream packaged;
   EXPECT_EQ(lint_main({"--base", content.path()}, packaged, err), 0);
   EXPECT_NE(packaged.str().find("events.json: events[2] (o_prank).title: "), std::string::npos) << packaged.str();
+
+  // A pack's file that is not JSON is named in the pack, and is the only thing said.
+  pack.write("cards.json", "{\"cards\": [,]}");
+  std::ostringstream broken;
+  EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, broken, err), 1);
+  EXPECT_EQ(broken.str(), "1 error:\n" + pack.path() +
+                              "/cards.json: (file): line 1, column 12: unexpected ','; expected '[', '{', or a literal: "
+                              "the game skips it and keeps what lies beneath\n");
 }
 
 TEST(Lint, ThePackagedContentIsClean) {

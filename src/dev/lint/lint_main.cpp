@@ -16,7 +16,9 @@ constexpr const char* USAGE =
     "                 order) and check them together; a problem in what a pack wrote is named\n"
     "                 at that pack's file: \"PACK/events.json: events[0] (my_event)...\"\n"
     "  --base DIR     check the content files in DIR instead of the packaged config/\n"
-    "Prints nothing when the content is clean. Exit status: 1 when there are errors, else 0.\n";
+    "A file that is not JSON is named with its line and column, and nothing else is checked\n"
+    "until it is. Prints nothing when the content is clean. Exit status: 1 when there are\n"
+    "errors, else 0.\n";
 }
 
 int lint_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -51,7 +53,9 @@ int lint_main(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   Findings findings;
   const LintContext ctx = load_context(dir, findings, packs);
-  check_all(ctx, findings);
+  // A file that is not JSON leaves the others naming what it held: those findings would only
+  // hide the one to fix first.
+  if (!findings.has_errors()) check_all(ctx, findings);
   located(ctx, findings).print(out);
   return findings.has_errors() ? 1 : 0;
 }

@@ -177,29 +177,37 @@ TEST(Lint, NamesThePackAProblemComesFrom) {
   testing::TempDir pack;
   pack.write("events.json", R"({"events": [
       {"id": "o_prank", "remove": true},
+      {"id": "o_prnak", "remove": true},
       {"id": "my_note", "title": "便签", "description": "{s0}和{s1}看了便签。", "category": "机会", "window": [2, 14],
        "slots": [{}], "required_card_types": ["恨意"], "success_effects": [{"type": "CHANGE_HATE", "value": 5}],
        "success_texts": ["{s0}笑了。"], "failure_text": "便签被风吹走了。"}]})");
   std::ostringstream out, err;
   EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, out, err), 1);
   const std::string listing = out.str();
-  EXPECT_NE(listing.find(pack.path() + "/events.json: events[1] (my_note).description: {s1} names a slot"), std::string::npos)
+  EXPECT_NE(listing.find(pack.path() + "/events.json: events[2] (my_note).description: {s1} names a slot"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(pack.path() + "/events.json: events[1].remove: no entry beneath has the id \"o_prnak\""),
+            std::string::npos)
       << listing;
   // The packaged entry the pack removed is not checked; the long title was on it.
   EXPECT_EQ(listing.find("longer than 8 characters"), std::string::npos) << listing;
-  EXPECT_EQ(listing.find("remove"), std::string::npos) << listing;
 
   std::ostringstream packaged;
   EXPECT_EQ(lint_main({"--base", content.path()}, packaged, err), 0);
   EXPECT_NE(packaged.str().find("events.json: events[2] (o_prank).title: "), std::string::npos) << packaged.str();
 
-  // A pack's file that is not JSON is named in the pack, and is the only thing said.
+  // A pack's file that is not JSON is named in the pack, and is the only error: the checks
+  // wait until it parses.
   pack.write("cards.json", "{\"cards\": [,]}");
   std::ostringstream broken;
   EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, broken, err), 1);
-  EXPECT_EQ(broken.str(), "1 error:\n" + pack.path() +
-                              "/cards.json: (file): line 1, column 12: unexpected ','; expected '[', '{', or a literal: "
-                              "the game skips it and keeps what lies beneath\n");
+  EXPECT_EQ(broken.str().rfind("1 error:\n" + pack.path() +
+                                   "/cards.json: (file): line 1, column 12: unexpected ','; expected '[', '{', or a "
+                                   "literal: the game skips it and keeps what lies beneath\n",
+                               0),
+            0u)
+      << broken.str();
+  EXPECT_EQ(broken.str().find("names a slot"), std::string::npos) << broken.str();
 }
 
 TEST(Lint, ThePackagedContentIsClean) {

@@ -1,5 +1,7 @@
 #include "dev/lint/lint_context.h"
 
+#include <algorithm>
+
 #include "core/content_file.h"
 #include "platform/dev_log.h"
 #include "platform/files.h"
@@ -12,6 +14,28 @@ const Value& LintContext::file(const std::string& name) const {
 }
 
 int LintContext::total_days() const { return config->b_int("total_days", 30); }
+
+namespace {
+
+// A removal whose id nothing beneath has is most likely a misspelt id.
+void warn_removals_of_nothing(const Value& beneath, const Value& pack_file, const std::string& file, Findings& out) {
+  for (auto it = pack_file.begin(); it != pack_file.end(); ++it) {
+    if (!merges_by_id(it.key()) || !it->is_array()) continue;
+    const Value& entries = list_of(beneath, it.key());
+    for (size_t i = 0; i < it->size(); ++i) {
+      const Value& entry = (*it)[i];
+      if (!bool_of(entry, "remove")) continue;
+      const std::string id = text_of(entry, "id");
+      const bool found = std::any_of(entries.begin(), entries.end(), [&](const Value& e) { return text_of(e, "id") == id; });
+      if (!found) {
+        out.warning(file, it.key() + "[" + std::to_string(i) + "].remove",
+                    "no entry beneath has the id \"" + id + "\": nothing is removed");
+      }
+    }
+  }
+}
+
+}  // namespace
 
 LintContext load_context(const std::string& content_dir, Findings& out, std::vector<ContentPack> packs) {
   LintContext ctx;
@@ -38,6 +62,7 @@ LintContext load_context(const std::string& content_dir, Findings& out, std::vec
     for (const ContentPack& pack : ctx.packs) {
       ContentFile layer = read_content_file_in(pack.dir, name);
       if (layer.state == ContentFile::State::ok) {
+        warn_removals_of_nothing(merged, layer.value, join_path(pack.name, name), out);
         merge_pack_file(merged, layer.value, pack.name, &ctx.origins[name]);
       } else if (layer.state != ContentFile::State::missing) {
         out.error(join_path(pack.name, name), "(file)", describe(layer) + ": the game skips it and keeps what lies beneath");

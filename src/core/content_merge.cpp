@@ -23,10 +23,13 @@ bool within(std::string_view path, std::string_view part) {
          (path[part.size()] == '.' || path[part.size()] == '[');
 }
 
-// Forgets what was recorded at path and inside it.
+// Forgets what was recorded at path and inside it ("path.key", "path[3]").
 void forget(ContentOrigins& origins, const std::string& path) {
-  for (auto it = origins.lower_bound(path); it != origins.end() && (it->first == path || within(it->first, path));) {
-    it = origins.erase(it);
+  origins.erase(path);
+  for (const char* below : {".", "["}) {
+    const std::string start = path + below;
+    auto it = origins.lower_bound(start);
+    while (it != origins.end() && it->first.compare(0, start.size(), start) == 0) it = origins.erase(it);
   }
 }
 

@@ -130,7 +130,8 @@ TEST(ContentPacks, OriginsFollowEntriesThroughRemovalsAndReplacements) {
   ContentOrigins origins;
   merge_pack_file(merged, *parse_value(R"({"events": [{"id": "new"}, {"id": "a", "remove": true}, {"id": "c"}]})"),
                   "p", &origins);
-  merge_pack_file(merged, *parse_value(R"({"game": {"y": 2}})"), "q", &origins);
+  merge_pack_file(merged, *parse_value(R"({"game": {"y": 2}, "exam": {"x": 1}})"), "q", &origins);
+  merge_pack_file(merged, *parse_value(R"({"exam": "flat"})"), "r", &origins);
   struct Case {
     const char* merged_path;
     ContentOrigin origin;
@@ -141,6 +142,7 @@ TEST(ContentPacks, OriginsFollowEntriesThroughRemovalsAndReplacements) {
       {"events[2]", {"p", "events[0]"}},
       {"game.x", {"", "game.x"}},
       {"game.y", {"q", "game.y"}},
+      {"exam.x", {"r", "exam.x"}},  // a later pack's whole value hides what an earlier one merged
   };
   for (const Case& c : cases) EXPECT_EQ(origin_of(origins, c.merged_path), c.origin) << c.merged_path;
 }

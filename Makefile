@@ -21,7 +21,7 @@ play: build
 sim: build
 	@./$(BUILD)/cupid-sim $(ARGS)
 
-# make lint ARGS="--config DIR"
+# make lint ARGS="--config PACK"
 lint: build
 	@./$(BUILD)/cupid-lint $(ARGS)
 

@@ -73,7 +73,7 @@ void BM_BatchJobs(benchmark::State& state) {
   const int jobs = static_cast<int>(state.range(0));
   const std::vector<std::string> args = {"--runs", std::to_string(RUNS), "--per", std::to_string(PER),
                                          "--seed", std::to_string(SEED), "--jobs", std::to_string(jobs),
-                                         "--config", content_dir()};
+                                         "--base", content_dir()};
   for (auto _ : state) {
     devlog::Capture quiet;
     testing::TempDir data;

@@ -1,4 +1,5 @@
 // The game: the four program-wide objects, made once here and handed to the screens.
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -9,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "audio/audio_system.h"
+#include "core/content_pack.h"
 #include "core/game.h"
 #include "core/game_config.h"
 #include "engine/app.h"
@@ -69,20 +72,53 @@ void answer_startup_probe(cupid::App& app, int fd) {
 }
 
 // The fonts, the title's images and the content: what start-up reads before the title.
-std::unique_ptr<cupid::GameConfig> read_startup_files() {
+std::unique_ptr<cupid::GameConfig> read_startup_files(std::vector<cupid::ContentPack> packs) {
   using namespace cupid;
   prepare_default_font(package_root());
   Resources::shared().preload_layout_images(ScreenShell::START);
-  return std::make_unique<GameConfig>();
+  return std::make_unique<GameConfig>(default_config_dir(), std::move(packs));
+}
+
+constexpr const char* USAGE =
+    "usage: cupid-intern [--config PACK]...\n"
+    "  --config PACK  lay the content pack in the folder PACK over the packaged content, after\n"
+    "                 the packs in the mods/ folder of the player's data directory\n";
+
+// The content packs to lay over the packaged content: those in <data>/mods in name order,
+// then those of the command line in its order. nullopt for a command line to refuse.
+std::optional<std::vector<cupid::ContentPack>> content_packs(int argc, char** argv, const std::string& user_dir) {
+  using namespace cupid;
+  std::vector<ContentPack> packs = packs_in(join_path(user_dir, "mods"));
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::string dir;
+    if (arg == "--config" && i + 1 < argc) {
+      dir = argv[++i];
+    } else if (arg.rfind("--config=", 0) == 0) {
+      dir = arg.substr(9);
+    } else {
+      fprintf(stderr, "cupid-intern: unknown argument \"%s\"\n%s", arg.c_str(), USAGE);
+      return std::nullopt;
+    }
+    if (!is_directory(dir)) {
+      fprintf(stderr, "cupid-intern: %s is not a folder\n", dir.c_str());
+      return std::nullopt;
+    }
+    packs.push_back(pack_at(dir));
+  }
+  return packs;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace cupid;
+  const std::string user_dir = default_user_data_dir();
+  std::optional<std::vector<ContentPack>> packs = content_packs(argc, argv, user_dir);
+  if (!packs) return 2;
 #ifdef __EMSCRIPTEN__
   // The browser gives no thread to spare: the same work, in line.
-  std::unique_ptr<GameConfig> loaded = read_startup_files();
+  std::unique_ptr<GameConfig> loaded = read_startup_files(std::move(*packs));
 #else
   // The start-up files are read on a worker while SDL opens the window and its renderer, the
   // longest wait of start-up; nothing else touches them until `content` is ready, and the run
@@ -90,9 +126,9 @@ int main() {
   // is joined when main ends).
   std::promise<std::unique_ptr<GameConfig>> content_ready;
   std::future<std::unique_ptr<GameConfig>> content = content_ready.get_future();
-  std::jthread worker([&content_ready] {
+  std::jthread worker([&content_ready, packs = std::move(*packs)]() mutable {
     try {
-      content_ready.set_value(read_startup_files());
+      content_ready.set_value(read_startup_files(std::move(packs)));
     } catch (...) {
       content_ready.set_exception(std::current_exception());
       return;
@@ -100,7 +136,6 @@ int main() {
     open_default_faces();
   });
 #endif
-  const std::string user_dir = default_user_data_dir();
   // Made before the app, so that they outlive the screens that use them.
   std::unique_ptr<GameConfig> config;
   std::optional<Game> game;

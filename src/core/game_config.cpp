@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/balance_bounds.h"
+#include "core/content_file.h"
+#include "core/content_merge.h"
+#include "core/effect_types.h"
 #include "platform/dev_log.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -28,35 +31,63 @@ Value object_with_empty_dicts(std::initializer_list<const char*> keys) {
 
 GameConfig::GameConfig() : GameConfig(default_config_dir()) {}
 
-GameConfig::GameConfig(std::string content_dir) : content_dir_(std::move(content_dir)) {
-  balance = _load_json("balance.json", default_balance());
+GameConfig::GameConfig(std::string content_dir, std::vector<ContentPack> packs)
+    : content_dir_(std::move(content_dir)), packs_(std::move(packs)) {
+  for (const ContentPack& pack : packs_) {
+    devlog::info(fill("使用内容包：%s", {pack.name == pack.dir ? pack.name : pack.name + "（" + pack.dir + "）"}));
+  }
+  balance = _load_layered("balance.json", default_balance());
   clamp_balance_counts(balance, join_path(content_dir_, "balance.json"));
-  characters = _load_json("characters.json", Value::object());
-  events = _load_json("events.json", object_with_empty_lists({"events", "random_events"}));
-  cards = _load_json("cards.json", object_with_empty_lists({"cards"}));
-  texts = _load_json("texts.json", Value::object());
-  endings = _load_json("endings.json", object_with_empty_lists({"endings"}));
-  skits = _load_json("ending_skits.json", object_with_empty_dicts({"title_cards", "skits"}));
-  guide = _load_json("guide_texts.json", object_with_empty_dicts({"title_cards", "skits"}));
+  characters = _load_layered("characters.json", Value::object());
+  events = _load_layered("events.json", object_with_empty_lists({"events", "random_events"}));
+  warn_unknown_effects(events);
+  cards = _load_layered("cards.json", object_with_empty_lists({"cards"}));
+  texts = _load_layered("texts.json", Value::object());
+  endings = _load_layered("endings.json", object_with_empty_lists({"endings"}));
+  skits = _load_layered("ending_skits.json", object_with_empty_dicts({"title_cards", "skits"}));
+  guide = _load_layered("guide_texts.json", object_with_empty_dicts({"title_cards", "skits"}));
   _rebuild_indexes();
 }
 
-Value GameConfig::_load_json(std::string_view file, const Value& fallback) const {
+Value GameConfig::_load_json(std::string_view file, const Value& fallback) {
   Value result = fallback;
   const std::string path = join_path(content_dir_, file);
-  if (!file_exists(path)) {
-    devlog::warning(fill("配置缺失，使用默认值：%s", {path}));
-    return result;
+  ContentFile loaded = read_content_file(path);
+  switch (loaded.state) {
+    case ContentFile::State::missing:
+      devlog::warning(fill("配置缺失，使用默认值：%s", {path}));
+      return result;
+    case ContentFile::State::ok:
+      break;
+    case ContentFile::State::unreadable:
+      // Present but unreadable: the default stands without a warning, as for the player.
+      load_problems_.push_back(path + ": " + describe(loaded));
+      return result;
+    default:
+      load_problems_.push_back(path + ": " + describe(loaded));
+      devlog::warning(fill("配置解析失败，使用默认值：%s", {load_problems_.back()}));
+      return result;
   }
-  auto text = read_file(path);
-  if (!text) return result;  // present but unreadable: quietly keep the default
-  auto parsed = parse_value(*text);
-  if (!parsed || !parsed->is_object()) {
-    devlog::warning(fill("配置解析失败，使用默认值：%s", {path}));
-    return result;
-  }
-  _deep_merge(result, *parsed);
+  _deep_merge(result, loaded.value);
   _normalize_in_place(result);
+  return result;
+}
+
+Value GameConfig::_load_layered(const std::string& file, const Value& fallback) {
+  Value result = _load_json(file, fallback);
+  bool layered = false;
+  for (const ContentPack& pack : packs_) {
+    ContentFile loaded = read_content_file_in(pack.dir, file);
+    if (loaded.state == ContentFile::State::missing) continue;
+    if (loaded.state != ContentFile::State::ok) {
+      load_problems_.push_back(join_path(pack.dir, file) + ": " + describe(loaded));
+      devlog::warning(fill("内容包 %s 的 %s 无法使用，已跳过：%s", {pack.name, file, describe(loaded)}));
+      continue;
+    }
+    merge_pack_file(result, loaded.value);
+    layered = true;
+  }
+  if (layered) _normalize_in_place(result);
   return result;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The content store: the eight packaged JSON files laid over built-in defaults, read-only
-// after loading. Balance numbers and texts are looked up by dotted path ("fatigue.soft").
+// The content store: the eight packaged JSON files laid over built-in defaults, and content
+// packs laid over them, read-only after loading. Balance numbers and texts are looked up by dotted path ("fatigue.soft").
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "core/content_pack.h"
 #include "platform/value.h"
 
 namespace cupid {
@@ -14,8 +16,9 @@ const Value& default_balance();
 
 class GameConfig {
  public:
-  // Loads every content file from content_dir (by default the packaged config/).
-  explicit GameConfig(std::string content_dir);
+  // Loads every content file from content_dir (by default the packaged config/), then lays
+  // the packs over it in order; a file a pack lacks stays as beneath.
+  explicit GameConfig(std::string content_dir, std::vector<ContentPack> packs = {});
   GameConfig();
   // Live events point into the store, so it is never copied.
   GameConfig(const GameConfig&) = delete;
@@ -66,13 +69,20 @@ class GameConfig {
   void _rebuild_indexes();
 
   const std::string& content_dir() const { return content_dir_; }
+  // The files that exist but could not be used, as "path: why"; the content beneath them (or
+  // the built-in default) stands in.
+  const std::vector<std::string>& load_problems() const { return load_problems_; }
 
  private:
-  Value _load_json(std::string_view file, const Value& fallback) const;
+  Value _load_json(std::string_view file, const Value& fallback);
+  // The file as loaded from content_dir, with every pack that has it laid over it.
+  Value _load_layered(const std::string& file, const Value& fallback);
   // The value at a dotted path, or nullptr when it is missing.
   static const Value* find_path(const Value& root, std::string_view path);
 
   std::string content_dir_;
+  std::vector<ContentPack> packs_;
+  std::vector<std::string> load_problems_;
   std::unordered_map<std::string, size_t> _event_index;
   std::unordered_map<std::string, size_t> _card_index;
 };

@@ -1,8 +1,9 @@
 #include <algorithm>
 
+#include "core/effect_types.h"
+#include "core/event_instance.h"
 #include "core/game.h"
 #include "core/safe_int.h"
-#include "platform/dev_log.h"
 #include "platform/text_format.h"
 
 namespace cupid {
@@ -96,7 +97,7 @@ void Game::_apply_effect(const Value& effect, const EventInstance* ev,
   } else if (type == "ADD_LOG") {
     _log(format_text(text_of(effect, "text"), persons));
   } else {
-    devlog::warning(fill("未知效果类型：%s", {type}));
+    warn_unknown_effect(ev != nullptr ? ev->def_id() : std::string(), type);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dev_log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace cupid::devlog {
 
@@ -27,9 +28,23 @@ void write(Level level, std::string_view text) {
     current_capture->lines_.push_back({level, std::string(text)});
     return;
   }
-  const char* tag = level == Level::warning ? "WARNING" : "ERROR";
+  const char* tag = level == Level::info ? "INFO" : level == Level::warning ? "WARNING" : "ERROR";
   std::fprintf(stderr, "%s: %.*s\n", tag, static_cast<int>(text.size()), text.data());
 }
+
+void warning_once(std::string_view key, std::string_view text) {
+  // Content is loaded on a worker at start-up while the main thread may warn too.
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> said;
+  {
+    std::lock_guard lock(guard);
+    auto& keys = current_capture != nullptr ? current_capture->said_ : said;
+    if (!keys.insert(std::string(key)).second) return;
+  }
+  warning(text);
+}
+
+void info(std::string_view text) { write(Level::info, text); }
 
 void warning(std::string_view text) { write(Level::warning, text); }
 

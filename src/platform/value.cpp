@@ -1,7 +1,9 @@
 #include "platform/value.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -33,9 +35,17 @@ class TreeBuilder {
   }
   bool end_object() { return close(); }
   bool end_array() { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+  bool parse_error(std::size_t position, const std::string& last_token, const nlohmann::detail::exception& ex) {
+    error_position_ = position;
+    error_token_ = last_token;
+    error_what_ = ex.what();
     return false;
   }
+
+  // What the parser last complained of: characters read, the token it stopped at, its message.
+  std::size_t error_position() const { return error_position_; }
+  const std::string& error_token() const { return error_token_; }
+  const std::string& error_what() const { return error_what_; }
 
  private:
   // Where the next value goes: the root, the end of the open list, or the slot of the last key.
@@ -69,15 +79,102 @@ class TreeBuilder {
   Value& root_;
   std::vector<Value*> open_;  // the containers being filled, outermost first
   Value* slot_ = nullptr;
+  std::size_t error_position_ = 0;
+  std::string error_token_;
+  std::string error_what_;
 };
+
+// Line and column (in characters) of a byte offset, both from 1.
+void place_of(std::string_view text, std::size_t offset, ValueParseError& error) {
+  offset = std::min(offset, text.size());
+  error.line = 1;
+  error.column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++error.line;
+      error.column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++error.column;  // continuation bytes of a UTF-8 character do not count
+    }
+  }
+}
+
+// Offset of the bracket that opens one level too many (outside texts), or npos.
+std::size_t too_deep_at(std::string_view text) {
+  int depth = 0;
+  bool in_text = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_text) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_text = false;
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MAX_VALUE_DEPTH) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+ValueParseError error_of(std::string_view text, const TreeBuilder& builder) {
+  ValueParseError error;
+  if (builder.error_what().empty()) {
+    // The builder refused a container: the text nests too deep.
+    const std::size_t at = too_deep_at(text);
+    if (at != std::string_view::npos) place_of(text, at, error);
+    error.message = "nested deeper than " + std::to_string(MAX_VALUE_DEPTH) + " levels";
+    return error;
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    error.message = "empty";
+    return error;
+  }
+  // The parser stopped on the character before `read` (past the end: the text ended early).
+  // Its token text is no guide to where the token began (it may hold what came before), save
+  // for a plain text literal, whose start is the place to show.
+  const std::string& token = builder.error_token();
+  const std::size_t read = std::max<std::size_t>(builder.error_position(), 1);
+  std::size_t start = std::min(read - 1, text.size());
+  const bool text_literal = token.size() >= 2 && token.front() == '"' && token.back() == '"' &&
+                            token.find("<U+") == std::string::npos;
+  if (text_literal && read >= token.size()) start = read - token.size();
+  // nlohmann says "[json.exception...] parse error at line L, column C: syntax error while
+  // parsing value - unexpected ']'; ..."; its place counts bytes, so only the reason is kept.
+  const std::string& what = builder.error_what();
+  const std::size_t dash = what.find(" - ");
+  error.message = dash == std::string::npos ? what.substr(what.find(": ") + 2) : what.substr(dash + 3);
+  if (error.message.rfind("invalid literal", 0) == 0) {
+    // A misspelt true, false or null: show where the word begins.
+    while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+    error.message = "invalid literal (true, false, null or a number?)";
+  }
+  place_of(text, start, error);
+  const std::size_t before = text.find_last_not_of(" \t\r\n", start == 0 ? 0 : start - 1);
+  if (start > 0 && before != std::string_view::npos && text[before] == ',' && start < text.size() &&
+      (text[start] == ']' || text[start] == '}')) {
+    error.message += " (a trailing comma?)";
+  }
+  return error;
+}
 
 }  // namespace
 
-std::optional<Value> parse_value(std::string_view text) {
+std::optional<Value> parse_value(std::string_view text, ValueParseError* error) {
   Value parsed;
   TreeBuilder builder(parsed);
-  if (!Value::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  if (!Value::sax_parse(text.begin(), text.end(), &builder)) {
+    if (error != nullptr) *error = error_of(text, builder);
+    return std::nullopt;
+  }
   return parsed;
+}
+
+std::string describe(const ValueParseError& error) {
+  if (error.line == 0) return error.message;
+  return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": " + error.message;
 }
 
 std::string dump_value(const Value& v, int indent) {

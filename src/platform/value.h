@@ -15,9 +15,21 @@ namespace cupid {
 // treated as malformed.
 inline constexpr int MAX_VALUE_DEPTH = 256;
 
+// Where and why a text is not JSON. Lines and columns count from 1, columns in characters, as
+// editors count them; 0 when there is no single place (an empty text).
+struct ValueParseError {
+  int line = 0;
+  int column = 0;
+  std::string message;  // "unexpected ']' (a trailing comma?)"
+};
+
 // Parses text in time linear in its length; nullopt when it is not JSON or nests deeper than
-// MAX_VALUE_DEPTH. A key given twice keeps its first place and its last value. Never throws.
-std::optional<Value> parse_value(std::string_view text);
+// MAX_VALUE_DEPTH, and then *error (when given) says where. A key given twice keeps its first
+// place and its last value. Never throws.
+std::optional<Value> parse_value(std::string_view text, ValueParseError* error = nullptr);
+
+// "line 4586, column 7: unexpected '}' (a trailing comma?)", or the message alone without a place.
+std::string describe(const ValueParseError& error);
 
 // Compact JSON text of a value; invalid UTF-8 is replaced rather than thrown on.
 std::string dump_value(const Value& v, int indent = -1);

@@ -27,6 +27,8 @@ TEST(GameConfigLoading, MissingAndMalformedFilesKeepDefaultsWithOneWarningEach) 
   GameConfig cfg(content.dir.path());
   EXPECT_EQ(log.count("配置解析失败，使用默认值："), 4);
   EXPECT_TRUE(log.contains("配置解析失败，使用默认值：" + content.dir.file("balance.json")));
+  EXPECT_TRUE(log.contains(content.dir.file("texts.json") + ": line 1, column 7: unexpected end of input"));
+  EXPECT_EQ(cfg.load_problems().size(), 4u);
   EXPECT_EQ(log.count("配置缺失，使用默认值："), 4);  // characters, endings and the two skit files
   EXPECT_TRUE(log.contains("配置缺失，使用默认值：" + content.dir.file("characters.json")));
   EXPECT_EQ(cfg.b_int("fatigue.hard", 0), 5);

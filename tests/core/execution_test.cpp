@@ -184,7 +184,8 @@ TEST_F(Execution, LabelsFlagsCluesSpawnsAndLogs) {
   EXPECT_EQ(clues, (std::vector<std::string>{"clue_1:名a的日记"}));
   EXPECT_EQ(g->clues["clue_1"], "名a的日记");
   EXPECT_EQ(g->active_events.size(), 1u);  // the spawned one; the executed one left
-  EXPECT_TRUE(log.contains("未知效果类型：MYSTERY"));
+  EXPECT_TRUE(log.contains("未知效果类型：MYSTERY（事件 e）"));
+
   int clue_lines = 0, diary = 0;
   for (const auto& e : g->event_log) {
     clue_lines += e["text"] == "获得实验线索：名a的日记";
@@ -192,6 +193,30 @@ TEST_F(Execution, LabelsFlagsCluesSpawnsAndLogs) {
   }
   EXPECT_EQ(clue_lines, 1);
   EXPECT_EQ(diary, 1);
+}
+
+// The log names an unknown type and its event once, when the content loads; the known types
+// are the ones carried out, so neither loading nor executing them says a word.
+TEST_F(Execution, OnlyUnknownEffectTypesAreWarnedOfOnceEach) {
+  with_effects(R"([
+      {"type": "CHANGE_AFFECTION", "value": 1}, {"type": "CHANGE_AFFECTION_EACH", "value": 1},
+      {"type": "CHANGE_LOVE", "value": 1}, {"type": "CHANGE_HATE", "value": 1},
+      {"type": "CHANGE_POSSESSIVENESS", "value": 1}, {"type": "SET_RELATIONSHIP", "label": "朋友"},
+      {"type": "ADD_REL_FLAG", "flag": "x"}, {"type": "ADD_CHARACTER_FLAG", "flag": "x"},
+      {"type": "ADD_GLOBAL_FLAG", "flag": "x"}, {"type": "UNLOCK_CLUE", "clue": "c"},
+      {"type": "BETRAY_CHECK"}, {"type": "EXPOSE_AFFAIR"}, {"type": "SPAWN_EVENT", "event": "none"},
+      {"type": "ADD_LOG", "text": "x"}, {"type": "MYSTERY"}, {"type": "MYSTERY"}])",
+               R"(, "success_effects_by_card": {"纵情": [{"type": "CHANGE_LUV"}]})");
+  devlog::Capture log;
+  const GameConfig loaded(g->config().content_dir());
+  EXPECT_EQ(log.count("未知效果类型"), 2);
+  EXPECT_TRUE(log.contains("未知效果类型：MYSTERY（事件 e）"));
+  EXPECT_TRUE(log.contains("未知效果类型：CHANGE_LUV（事件 e）"));
+  for (int i = 0; i < 2; ++i) {
+    g->ap = 3;
+    run({"a", "b", "c"});
+  }
+  EXPECT_EQ(log.count("未知效果类型"), 2);
 }
 
 TEST_F(Execution, BetrayalWithLoveNearZero) {

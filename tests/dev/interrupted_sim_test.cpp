@@ -60,7 +60,7 @@ TEST_P(InterruptedBatch, LeavesThePlayersSaveCollectionAndSettingsByteForByte) {
   data.write("cupid_save.json", SAVE);
   data.write("cupid_progress.json", COLLECTION);
   data.write("cupid_meta.cfg", META);
-  const std::vector<std::string> batch = {"--runs", "1000000", "--per", "0", "--config", SIM_TOWN_DIR,
+  const std::vector<std::string> batch = {"--runs", "1000000", "--per", "0", "--base", SIM_TOWN_DIR,
                                           "--data", data.path(), "--jobs", jobs};
   const pid_t pid = start_sim(tmp.path(), batch);
   ASSERT_GT(pid, 0);
@@ -79,7 +79,7 @@ TEST_P(InterruptedBatch, LeavesThePlayersSaveCollectionAndSettingsByteForByte) {
 
   // A caught signal takes the private directory along; after a kill the next batch does.
   if (sig == SIGKILL) {
-    const pid_t next = start_sim(tmp.path(), {"--runs", "0", "--per", "0", "--config", SIM_TOWN_DIR});
+    const pid_t next = start_sim(tmp.path(), {"--runs", "0", "--per", "0", "--base", SIM_TOWN_DIR});
     ASSERT_EQ(::waitpid(next, &status, 0), next);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
@@ -111,7 +111,7 @@ TEST(WorkerKilled, FailsTheBatchWithAMessageAndNoReport) {
   TempDir data, tmp, output;
   data.write("cupid_progress.json", COLLECTION);
   const pid_t pid = start_sim(tmp.path(),
-                              {"--runs", "1000000", "--per", "0", "--config", SIM_TOWN_DIR, "--data", data.path(),
+                              {"--runs", "1000000", "--per", "0", "--base", SIM_TOWN_DIR, "--data", data.path(),
                                "--jobs", "3", "--seed", "5"},
                               output.file("out.txt"));
   ASSERT_GT(pid, 0);

@@ -168,26 +168,80 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EachProblem, LintCase, ::testing::ValuesIn(CASES), case_name);
 
-TEST(Lint, ReportsAFileThatIsNotJsonAndExitsWithOne) {
+TEST(Lint, ReportsWhereAFileStopsBeingJsonAndExitsWithOne) {
   PatchedContent content("", nullptr);
-  replace_file_atomically(join_path(content.path(), "cards.json"), "{\"cards\": [");
+  replace_file_atomically(join_path(content.path(), "cards.json"), "{\"cards\": [\n  {\"id\": \"a\"},\n]}");
   std::ostringstream out, err;
-  EXPECT_EQ(lint_main({"--config", content.path()}, out, err), 1);
-  EXPECT_NE(out.str().find("cards.json: (file): not a JSON object"), std::string::npos) << out.str();
+  EXPECT_EQ(lint_main({"--base", content.path()}, out, err), 1);
+  // Alone: what the other files say of the cards it held would only follow from it.
+  EXPECT_EQ(out.str(), "1 error:\ncards.json: (file): line 3, column 1: unexpected ']'; expected '[', '{', or a literal "
+                       "(a trailing comma?): the game uses its built-in defaults\n");
 }
 
 TEST(Lint, WarningsAloneExitWithZeroAndABadArgumentWithTwo) {
   PatchedContent content("events.json", R"([{"op":"add","path":"/events/2/spawn_chanse","value":0.5}])");
   std::ostringstream out, err;
-  EXPECT_EQ(lint_main({"--config", content.path()}, out, err), 0);
+  EXPECT_EQ(lint_main({"--base", content.path()}, out, err), 0);
   EXPECT_EQ(out.str().rfind("1 warning:\n", 0), 0u) << out.str();
   EXPECT_EQ(lint_main({"--confg"}, out, err), 2);
+}
+
+// A pack is checked together with the content beneath it, and its problems are named at the
+// pack's own file and place; the rest keep their packaged place, each entry with its id.
+TEST(Lint, NamesThePackAProblemComesFrom) {
+  PatchedContent content("events.json", R"([{"op":"replace","path":"/events/2/title","value":"一张写满了秘密的愚人便签"}])");
+  testing::TempDir pack;
+  pack.write("events.json", R"({"events": [
+      {"id": "o_prank", "remove": true},
+      {"id": "o_prnak", "remove": true},
+      {"id": "my_note", "title": "便签", "description": "{s0}和{s1}看了便签。", "category": "机会", "window": [2, 14],
+       "slots": [{}], "required_card_types": ["恨意"], "success_effects": [{"type": "CHANGE_HATE", "value": 5}],
+       "success_texts": ["{s0}笑了。"], "failure_text": "便签被风吹走了。"}]})");
+  std::ostringstream out, err;
+  EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, out, err), 1);
+  const std::string listing = out.str();
+  EXPECT_NE(listing.find(pack.path() + "/events.json: events[2] (my_note).description: {s1} names a slot"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(pack.path() + "/events.json: events[1].remove: no entry beneath has the id \"o_prnak\""),
+            std::string::npos)
+      << listing;
+  // The packaged entry the pack removed is not checked; the long title was on it.
+  EXPECT_EQ(listing.find("longer than 8 characters"), std::string::npos) << listing;
+
+  std::ostringstream packaged;
+  EXPECT_EQ(lint_main({"--base", content.path()}, packaged, err), 0);
+  EXPECT_NE(packaged.str().find("events.json: events[2] (o_prank).title: "), std::string::npos) << packaged.str();
+
+  // A pack's file that is not JSON is named in the pack, and is the only error: the checks
+  // wait until it parses.
+  pack.write("cards.json", "{\"cards\": [,]}");
+  std::ostringstream broken;
+  EXPECT_EQ(lint_main({"--base", content.path(), "--config", pack.path()}, broken, err), 1);
+  EXPECT_EQ(broken.str().rfind("1 error:\n" + pack.path() +
+                                   "/cards.json: (file): line 1, column 12: unexpected ','; expected '[', '{', or a "
+                                   "literal: the game skips it and keeps what lies beneath\n",
+                               0),
+            0u)
+      << broken.str();
+  EXPECT_EQ(broken.str().find("names a slot"), std::string::npos) << broken.str();
 }
 
 TEST(Lint, ThePackagedContentIsClean) {
   std::ostringstream out, err;
   EXPECT_EQ(lint_main({}, out, err), 0);
   EXPECT_EQ(out.str(), "");
+}
+
+// The README's example is what a designer copies first: it stays clean over the packaged content.
+TEST(Lint, TheExamplePackIsCleanOverThePackagedContent) {
+  std::ostringstream out, err;
+  EXPECT_EQ(lint_main({"--config", EXAMPLE_PACK_DIR}, out, err), 0);
+  EXPECT_EQ(out.str(), "");
+  const LintContext ctx = [] {
+    Findings ignored;
+    return load_context(default_config_dir(), ignored, {pack_at(EXAMPLE_PACK_DIR)});
+  }();
+  EXPECT_FALSE(ctx.config->get_event_def("o_kite").empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Played play(const std::string& content, const std::string& jobs, std::vector<std
   devlog::Capture quiet;
   TempDir data, outputs;
   data.write("cupid_progress.json", R"({"true_ending_unlocked": false, "unlocked_endings": ["fail_ending"]})");
-  args.insert(args.end(), {"--jobs", jobs, "--config", content, "--data", data.path(), "--csv",
+  args.insert(args.end(), {"--jobs", jobs, "--base", content, "--data", data.path(), "--csv",
                            outputs.file("runs.csv"), "--plot", outputs.file("runs.png")});
   std::ostringstream out, err;
   Played p;

@@ -52,12 +52,13 @@ TEST(SimOptions, CountsFollowTheDesignersHabitsAndRefuseWhatCannotBeMeant) {
 
 TEST(SimOptions, ReadsDirectoriesSeedAndHelp) {
   const ParsedOptions parsed =
-      parse_options({"--config", "town", "--data", "mine", "--seed", "18446744073709551615", "-h", "--csv", "runs.csv",
+      parse_options({"--base", "town", "--config", "pack", "--data", "mine", "--seed", "18446744073709551615", "-h", "--csv", "runs.csv",
                      "--plot=out.png"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.csv_path, "runs.csv");
   EXPECT_EQ(parsed.options.plot_path, "out.png");
-  EXPECT_EQ(parsed.options.config_dir, "town");
+  EXPECT_EQ(parsed.options.base_dir, "town");
+  EXPECT_EQ(parsed.options.pack_dirs, std::vector<std::string>{"pack"});
   EXPECT_EQ(parsed.options.data_dir, "mine");
   EXPECT_EQ(parsed.options.seed, 18446744073709551615ULL);
   EXPECT_TRUE(parsed.options.help);
@@ -98,19 +99,21 @@ TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
   testing::TempDir dir;
   dir.touch("file");
   SimOptions o;
-  o.config_dir = dir.path();
+  o.base_dir = dir.path();
   o.data_dir = dir.file("new/sim");
   EXPECT_EQ(prepare_directories(o), "");
   EXPECT_TRUE(is_directory(dir.file("new/sim")));
   o.data_dir = dir.file("file/sim");  // a file stands in the way
   EXPECT_EQ(prepare_directories(o), "--data: cannot create the directory " + dir.file("file/sim"));
-  o.config_dir = dir.file("gone");
+  o.pack_dirs = {dir.file("gone")};
   EXPECT_NE(prepare_directories(o).find("--config: no such directory"), std::string::npos);
+  o.base_dir = dir.file("gone");
+  EXPECT_NE(prepare_directories(o).find("--base: no such directory"), std::string::npos);
 }
 
 TEST(SimOptions, HelpNamesEveryOption) {
   const std::string help = usage_text();
-  for (const char* option : {"--runs", "--per", "--config", "--data", "--seed", "--csv", "--plot", "--jobs", "--help"}) {
+  for (const char* option : {"--runs", "--per", "--config", "--base", "--data", "--seed", "--csv", "--plot", "--jobs", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "core/game.h"
@@ -29,7 +30,7 @@ Outcome sim(std::vector<std::string> args) {
 }
 
 Outcome sim_on_town(const TempDir& data, std::vector<std::string> args) {
-  args.insert(args.end(), {"--config", SIM_TOWN_DIR, "--data", data.path()});
+  args.insert(args.end(), {"--base", SIM_TOWN_DIR, "--data", data.path()});
   return sim(args);
 }
 
@@ -212,7 +213,7 @@ TEST(EndingSimulator, CardNobodyCanTakeEndsTheRunAndIsDiagnosedTwiceAtMost) {
     {"id": "walk", "title": "散步", "slots": [{}, {}]},
     {"id": "tease", "title": "撩拨", "slots": [{}, {}], "required_card_types": ["纵情"],
      "pair_rules": {"min_aff_each": 99}}]})");
-  const Outcome o = sim({"--runs", "3", "--per", "0", "--seed", "1", "--config", content.path(),
+  const Outcome o = sim({"--runs", "3", "--per", "0", "--seed", "1", "--base", content.path(),
                          "--data", data.path()});
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_NE(o.out.find("   card_fail_ending 第 7天"), std::string::npos) << o.out;
@@ -233,13 +234,48 @@ TEST(EndingSimulator, ThePlayersSaveIsThereAgainAfterABatch) {
 TEST(EndingSimulator, ANewDataDirectoryIsCreatedAndGetsOnlyTheCollection) {
   TempDir parent;
   const std::string data = parent.file("new/sim");
-  const Outcome o = sim({"--runs", "2", "--per", "0", "--seed", "1", "--config", SIM_TOWN_DIR, "--data", data});
+  const Outcome o = sim({"--runs", "2", "--per", "0", "--seed", "1", "--base", SIM_TOWN_DIR, "--data", data});
   ASSERT_EQ(o.status, 0) << o.err;
   const auto entries = list_directory(data);
   ASSERT_TRUE(entries);
   ASSERT_EQ(entries->size(), 1u);
   EXPECT_EQ((*entries)[0].name, "cupid_progress.json");
   EXPECT_FALSE(endings_of(*read_file(join_path(data, "cupid_progress.json"))).empty());
+}
+
+// A batch on content the game could not read would quietly play built-in defaults (no events,
+// failure endings) and look like a result: the simulator stops instead, and says why.
+TEST(EndingSimulator, ContentThatFailsToLoadOrHoldsNoEventStopsTheBatch) {
+  struct Case {
+    const char* what;
+    const char* base_events;  // nullptr: the small town's
+    const char* pack_events;  // nullptr: no pack
+    const char* error_part;
+  };
+  const Case cases[] = {
+      {"trailing comma", "{\"events\": [\n  {\"id\": \"walk\"},\n]}", nullptr, "events.json: line 3, column 1: unexpected ']'"},
+      {"no events", R"({"events": []})", nullptr, "no event can ever appear"},
+      {"a pack removes them all", R"({"events": [{"id": "walk", "slots": [{}, {}]}]})",
+       R"({"events": [{"id": "walk", "remove": true}]})", "no event can ever appear"},
+      {"broken pack file", nullptr, "{\"events\": [}", "pack/events.json: line 1, column 13"},
+  };
+  for (const Case& c : cases) {
+    TempDir content, data;
+    for (const auto& entry : std::filesystem::directory_iterator(SIM_TOWN_DIR)) {
+      content.write(entry.path().filename().string(), *read_file(entry.path().string()));
+    }
+    if (c.base_events != nullptr) content.write("events.json", c.base_events);
+    std::vector<std::string> args = {"--runs", "2", "--per", "0", "--base", content.path(), "--data", data.path()};
+    if (c.pack_events != nullptr) {
+      content.write("pack/events.json", c.pack_events);
+      args.insert(args.end(), {"--config", content.file("pack")});
+    }
+    const Outcome o = sim(args);
+    EXPECT_EQ(o.status, 1) << c.what;
+    EXPECT_EQ(o.out, "") << c.what;
+    EXPECT_TRUE(starts_with(o.err, "cupid-sim: ")) << c.what;
+    EXPECT_NE(o.err.find(c.error_part), std::string::npos) << c.what << ": " << o.err;
+  }
 }
 
 TEST(EndingSimulator, BadCommandLinesAreRefusedOnStandardError) {

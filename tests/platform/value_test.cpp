@@ -25,6 +25,37 @@ TEST(ParseValue, RejectsMalformedAndTooDeepText) {
   EXPECT_FALSE(parse_value("\"\xff\"").has_value());  // not UTF-8
 }
 
+// A designer fixes a file by its line and column (counted in characters, as editors and
+// python's json.tool count them), so the place is that of the token the parser stopped at.
+TEST(ParseValue, AnErrorSaysWhereAndWhy) {
+  struct Case {
+    const char* text;
+    int line, column;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1,\n}", 2, 1, "(a trailing comma?)"},
+      {"{\"a\": [1, 2, ]}", 1, 14, "(a trailing comma?)"},
+      {"{\"标题\": \"好\" \"b\": 1}", 1, 12, "unexpected string literal"},
+      {"{\"a\": tru}", 1, 7, "true, false, null"},
+      {"{\"a\": [1,\n", 2, 1, "unexpected end of input"},
+      {"[1] [2]", 1, 5, "expected end of input"},
+  };
+  for (const Case& c : cases) {
+    ValueParseError error;
+    EXPECT_FALSE(parse_value(c.text, &error).has_value()) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text << ": " << describe(error);
+    EXPECT_EQ(error.column, c.column) << c.text << ": " << describe(error);
+    EXPECT_NE(error.message.find(c.message_part), std::string::npos) << c.text << ": " << error.message;
+  }
+  ValueParseError deep;
+  EXPECT_FALSE(parse_value("[\n " + std::string(MAX_VALUE_DEPTH, '['), &deep).has_value());
+  EXPECT_EQ(describe(deep), "line 2, column " + std::to_string(MAX_VALUE_DEPTH + 1) + ": nested deeper than 256 levels");
+  ValueParseError empty;
+  EXPECT_FALSE(parse_value(" \n", &empty).has_value());
+  EXPECT_EQ(describe(empty), "empty");
+}
+
 // Big dictionaries get an index; small ones are searched in order. Both must agree on every
 // operation, whatever the size.
 TEST(ParseValue, DictionariesOfAnySizeKeepOrderAndTheLastOfARepeatedKey) {

@@ -61,6 +61,14 @@ void diagnose_in_order(const GameConfig& config, const PrivateDataDir& private_d
   }
 }
 
+// Why the content cannot give a meaningful batch, or "": a file that would quietly play its
+// built-in default, or no event at all.
+std::string unplayable(const GameConfig& config) {
+  if (!config.load_problems().empty()) return "cannot use " + config.load_problems().front();
+  if (config.get_all_event_defs().empty()) return "no event can ever appear: events.json holds no events";
+  return "";
+}
+
 }  // namespace
 
 int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
@@ -79,7 +87,13 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
     err << "cupid-sim: cannot make a private directory for the runs in the temporary directory\n";
     return FAILED;
   }
-  const GameConfig config(o.config_dir.empty() ? default_config_dir() : o.config_dir);
+  std::vector<ContentPack> packs;
+  for (const std::string& dir : o.pack_dirs) packs.push_back(pack_at(dir));
+  const GameConfig config(o.base_dir.empty() ? default_config_dir() : o.base_dir, packs);
+  if (std::string problem = unplayable(config); !problem.empty()) {
+    err << "cupid-sim: " << problem << "; nothing is played\n";
+    return FAILED;
+  }
   // Every worker derives its runs from the same base, so an unseeded batch draws one here.
   const std::uint64_t seed = o.seed ? *o.seed : SeedPlan::fresh_base();
   const std::vector<PlannedBatch> plan = plan_program(o.runs, o.per);

@@ -82,12 +82,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.lines = true;
     } else if (name == "--runs" || name == "--per") {
       if (auto v = take()) parsed.error = read_count(name, *v, name == "--runs" ? o.runs : o.per);
-    } else if (name == "--config" || name == "--data") {
+    } else if (name == "--config" || name == "--base" || name == "--data") {
       auto v = take();
       if (!v || v->empty()) {
         parsed.error = name + " needs a directory";
+      } else if (name == "--config") {
+        o.pack_dirs.push_back(*v);
       } else {
-        (name == "--config" ? o.config_dir : o.data_dir) = *v;
+        (name == "--base" ? o.base_dir : o.data_dir) = *v;
       }
     } else if (name == "--csv" || name == "--plot") {
       auto v = take();
@@ -112,8 +114,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 }
 
 std::string prepare_directories(const SimOptions& o) {
-  if (!o.config_dir.empty() && !is_directory(o.config_dir)) {
-    return "--config: no such directory: " + o.config_dir;
+  if (!o.base_dir.empty() && !is_directory(o.base_dir)) return "--base: no such directory: " + o.base_dir;
+  for (const std::string& pack : o.pack_dirs) {
+    if (!is_directory(pack)) return "--config: no such directory: " + pack;
   }
   if (!o.data_dir.empty() && !make_directories(o.data_dir)) {
     return "--data: cannot create the directory " + o.data_dir;
@@ -131,7 +134,9 @@ std::string usage_text() {
          "  --per N         runs per target (default " + std::to_string(RUNS_PER_TARGET) + ")\n"
          "                  For both: a missing value keeps the default, a value that is not a\n"
          "                  whole number counts as 0, a negative one is an error.\n"
-         "  --config DIR    play the content files of DIR instead of the packaged config/\n"
+         "  --config PACK   lay the content pack in the folder PACK over the content: each\n"
+         "                  file it holds is merged over the packaged one (repeatable, in order)\n"
+         "  --base DIR      play the content files of DIR instead of the packaged config/\n"
          "  --data DIR      keep the save and the ending collection in DIR instead of the\n"
          "                  player's data directory (the runs record their endings there, and\n"
          "                  reaching cupid_ending or demon_ending unlocks the hidden ending);\n"

@@ -16,7 +16,8 @@ inline constexpr int MAX_JOBS = 256;
 struct SimOptions {
   int runs = RUNS_RANDOM;  // runs under the random policy
   int per = RUNS_PER_TARGET;  // runs per target
-  std::string config_dir;  // "" for the packaged content
+  std::string base_dir;    // "" for the packaged content
+  std::vector<std::string> pack_dirs;  // content packs laid over it, in order
   std::string data_dir;    // "" for the player's data directory
   std::optional<std::uint64_t> seed;  // makes the whole batch reproducible
   std::string csv_path;    // "" for no table of runs
@@ -37,7 +38,7 @@ struct ParsedOptions {
 // counts as 0; a negative one is an error. "--name=value" works too.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 
-// "" when the content directory exists and the data directory exists or could be created
+// "" when the content directory and the packs exist and the data directory exists or could be created
 // (as the player's own is on the first write), else the complaint.
 std::string prepare_directories(const SimOptions& options);
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/content_merge.h"
+#include "core/content_pack.h"
 #include "core/game_config.h"
 #include "dev/lint/findings.h"
 #include "platform/value.h"
@@ -15,8 +17,12 @@ struct LintContext {
   std::string content_dir;
   // The game's own store, loaded exactly as the game loads it.
   std::unique_ptr<GameConfig> config;
-  // Each file as written, by file name; an empty object stands in for a missing or broken file.
+  // Each file as written, by file name, with the packs laid over it; an empty object stands
+  // in for a missing or broken file.
   std::map<std::string, Value> files;
+  // The packs laid over content_dir, and where the parts of each merged file were written.
+  std::vector<ContentPack> packs;
+  std::map<std::string, ContentOrigins> origins;
 
   const Value& file(const std::string& name) const;
   int total_days() const;
@@ -53,7 +59,12 @@ void for_each_effect(const Value& def, const std::string& def_path, Fn fn) {
   }
 }
 
-// Loads every file; a file that is missing or not a JSON object is reported.
-LintContext load_context(const std::string& content_dir, Findings& out);
+// Loads every file and lays the packs over it; a file that is missing or not a JSON object is
+// reported (a pack's missing file is not: the packaged one stands).
+LintContext load_context(const std::string& content_dir, Findings& out, std::vector<ContentPack> packs = {});
+
+// The findings as the designer fixes them: each at the pack and place its part was written,
+// with the id of the entry it is in ("events[60] (m_bookmark).success_texts[1]").
+Findings located(const LintContext& ctx, const Findings& found);
 
 }  // namespace cupid::lint

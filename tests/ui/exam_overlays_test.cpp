@@ -11,11 +11,13 @@
 #include "core/game.h"
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/panel.h"
 #include "engine/scene_tree.h"
 #include "pointer_events.h"
 #include "support/game_fixture.h"
 #include "support/town.h"
 #include "ui/portrait_rect.h"
+#include "ui/ui_theme.h"
 
 namespace cupid {
 namespace {
@@ -65,7 +67,10 @@ TEST_F(ExamOverlays, AnnouncementShowsTheLatestExamsPairAsItStandsNow) {
   frame();
   EXPECT_EQ(label_text(*overlay, "AnnounceBody"), "本周考核目标已确定。");
   EXPECT_EQ(label_text(*overlay, "HintLabel"), "前进一步即算通过。");
-  EXPECT_EQ(label_text(*overlay, "PairInfo"), "\u3000当前关系：朋友");
+  EXPECT_EQ(label_text(*overlay, "PairInfo"), "当前关系：");
+  // The label on its chip, in the one colour it has on every screen.
+  EXPECT_EQ(label_text(*overlay, "PairChipText"), "朋友");
+  EXPECT_EQ(overlay->find<Panel>("PairChip")->style().background, UiTheme::relationship_color("朋友"));
   Widget* faces = overlay->find("FacesBox");
   ASSERT_EQ(faces->child_count(), 2);
   EXPECT_EQ(label_text(*faces->child(0), "NameLabel"), "名b");  // the exam's own order

@@ -7,12 +7,15 @@
 #include "engine/layout_loader.h"
 #include "platform/text_format.h"
 #include "ui/overlays/person_card_dress.h"
+#include "ui/overlays/relation_chip.h"
+#include "ui/ui_theme.h"
 
 namespace cupid {
 
 namespace {
 
-constexpr const char* PAIR_INFO = "\u3000当前关系：%s";
+// The label itself stands on its chip beside these words, in its colour as everywhere.
+constexpr const char* PAIR_INFO = "当前关系：";
 constexpr const char* DEAL_COST =
     "接受：本周考核自动通过（心动+20）\u3000但怨力+15，且一对恋人会被拆散\n"
     "拒绝：没有惩罚——但你失去一条捷径";
@@ -34,13 +37,15 @@ std::unique_ptr<ExamOverlay> ExamOverlay::create_announce(Game& game) {
   const ExamRecord exam = game.exams.empty() ? ExamRecord{} : *game.exams.back();
   const std::vector<PersonPtr> pair = game.exam_target_of(exam);
   set_label(*overlay, "AnnounceBody", text(game.config(), texts::ANNOUNCE_TEXT));
-  std::string pair_info;
-  if (pair[0] && pair[1]) {
+  const bool known = pair[0] && pair[1];
+  if (known) {
     overlay->add_face(*pair[0]);
     overlay->add_face(*pair[1]);
-    pair_info = fill(PAIR_INFO, {game.pair_label(pair[0]->id, pair[1]->id)});
+    paint_relation_chip(overlay->find_node("PairChip"), overlay->find_node("PairChipText"),
+                        game.pair_label(pair[0]->id, pair[1]->id));
   }
-  set_label(*overlay, "PairInfo", pair_info);
+  if (Widget* row = overlay->find_node("PairRow")) row->set_visible(known);
+  set_label(*overlay, "PairInfo", known ? PAIR_INFO : "");
   set_label(*overlay, "HintLabel", text(game.config(), texts::ANNOUNCE_HINT));
   ExamOverlay* self = overlay.get();
   if (auto* know = overlay->find<Button>("KnowBtn")) {

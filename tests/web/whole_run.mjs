@@ -7,7 +7,7 @@
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { startServer, findChromium, CHROMIUM_ARGS, state, widget, waitFor, tap, clickWidget, dismissOverlays }
+import { startServer, findChromium, CHROMIUM_ARGS, state, widget, waitFor, tap, clickWidget }
   from './page_driver.mjs';
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
@@ -19,7 +19,17 @@ async function shot(page, dir, name) {
   await page.screenshot({ path: path.join(dir, `${name}.png`) });
 }
 
-const complete = (s, title) => s.events.some((e) => e.title === title && e.slots > 0 && e.filled === e.slots);
+// Answers every popup with its default; a choice with none (the recruitment) takes the first.
+async function answerPopups(page, keep = () => false) {
+  for (let i = 0; i < 80; ++i) {
+    const s = await state(page);
+    if (s.overlays.length === 0 || keep(s)) return s;
+    if (s.overlays[s.overlays.length - 1] === 'JoinOverlay') await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(250);
+  }
+  throw new Error(`overlays stay up: ${JSON.stringify(await state(page))}`);
+}
 
 // Staffs one event from its tag: people until its slots are full, then a card if it takes one.
 async function staff(page, tag) {
@@ -48,7 +58,7 @@ async function staff(page, tag) {
     await page.waitForTimeout(700);
   }
   const after = await state(page);
-  if (after.overlays.length > 0) await dismissOverlays(page);
+  if (after.overlays.length > 0) await answerPopups(page);
   // Back on the town, whatever the panel did.
   if (!(await widget(page, 'NextDayBtn')).visible) {
     await page.keyboard.press('Escape');
@@ -67,17 +77,20 @@ async function playRun(browser, url, [width, height]) {
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null, { timeout: 60000 });
   await waitFor(page, 'the title', (x) => x.screen === 'StartScreen');
-  await dismissOverlays(page);
+  await answerPopups(page);
   await page.mouse.click(width / 2, height * 0.8);
+  // Taps where the setup screen has no button, through the opening to the setup.
   for (let i = 0; i < 200; ++i) {
     const s = await state(page);
     if (s.screen === 'SetupScreen' && s.overlays.length === 0) break;
-    await page.mouse.click(width / 2, height * 0.8);
+    await page.mouse.click(width * 0.03, height * 0.03);
     await page.waitForTimeout(300);
   }
+  await page.waitForTimeout(800);
+  await shot(page, dir, 'setup');
   await clickWidget(page, 'ConfirmBtn');
   await waitFor(page, 'the game screen', (x) => x.screen === 'GameScreen' && x.in_run);
-  let s = await dismissOverlays(page);
+  let s = await answerPopups(page);
   const days = [];
   for (let guard = 0; guard < 40 && s.screen === 'GameScreen'; ++guard) {
     await page.waitForTimeout(600);
@@ -92,10 +105,10 @@ async function playRun(browser, url, [width, height]) {
     s = await waitFor(page, 'the report', (x) => x.overlays.length > 0 || x.screen !== 'GameScreen', 10000);
     await page.waitForTimeout(1500);
     await shot(page, dir, `day${String(day).padStart(2, '0')}_report`);
-    s = await dismissOverlays(page, (x) => x.screen === 'EndingScreen');
+    s = await answerPopups(page, (x) => x.screen === 'EndingScreen');
     s = await waitFor(page, 'the next morning or the ending',
       (x) => x.screen === 'EndingScreen' || (x.day > day && x.overlays.length === 0) || x.overlays.length > 0, 20000);
-    s = await dismissOverlays(page, (x) => x.screen === 'EndingScreen');
+    s = await answerPopups(page, (x) => x.screen === 'EndingScreen');
     const after = await state(page);
     days.push(`${day}:${staffed}`);
     console.log(`${width}x${height} day ${day}: staffed ${staffed}, 心动 ${after.love}, 怨力 ${after.hate}`);

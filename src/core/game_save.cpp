@@ -88,6 +88,21 @@ void for_each_member(const Value& d, Fn fn) {
 
 // What the player reads when a file of theirs cannot be written: the cause in plain words
 // and the place, so they can make room or fix the directory.
+// The log, one entry a line, put in place of the save's "log": null. Dumped straight from
+// the run's own entries: copying them into the save's tree first cost more than the writing.
+void splice_log(std::string& text, const std::vector<Value>& log) {
+  static constexpr std::string_view PLACEHOLDER = "\n\t\"log\": null";
+  const size_t at = text.find(PLACEHOLDER);
+  if (at == std::string::npos) return;
+  std::string entries = "\n\t\"log\": [";
+  for (size_t i = 0; i < log.size(); ++i) {
+    entries += i == 0 ? "\n\t\t" : ",\n\t\t";
+    entries += log[i].dump(-1, ' ', false, Value::error_handler_t::strict);
+  }
+  entries += log.empty() ? "]" : "\n\t]";
+  text.replace(at, PLACEHOLDER.size(), entries);
+}
+
 std::string storage_notice(int error, const std::string& dir, const std::string& path) {
   switch (error) {
     case ENOSPC:
@@ -193,7 +208,7 @@ bool Game::save_game() {
   out["exams"] = std::move(exam_list);
   out["clues"] = clues;
   out["behavior"] = behavior_flags;
-  out["log"] = Value(event_log);
+  out["log"] = Value();  // written beside the rest: the log is most of the file
   Value pool = Value::array();
   for (const auto& entry : _join_pool) pool.push_back(text_of(*entry, "id"));
   out["join_pool"] = std::move(pool);
@@ -226,13 +241,18 @@ bool Game::save_game() {
   std::string text;
   try {
     text = out.dump(1, '\t', false, Value::error_handler_t::strict);
+    splice_log(text, event_log);
   } catch (const nlohmann::json::exception&) {
     text.clear();
   }
   if (text.empty()) {
     for (auto it = out.begin(); it != out.end(); ++it) {
       try {
-        (void)it->dump(-1, ' ', false, Value::error_handler_t::strict);
+        if (it.key() == "log") {
+          for (const Value& entry : event_log) (void)entry.dump(-1, ' ', false, Value::error_handler_t::strict);
+        } else {
+          (void)it->dump(-1, ' ', false, Value::error_handler_t::strict);
+        }
       } catch (const nlohmann::json::exception&) {
         devlog::error(fill("存档序列化失败：字段 %s 含不可序列化内容", {it.key()}));
       }

@@ -1,4 +1,5 @@
 // The game: the four program-wide objects, made once here and handed to the screens.
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -80,6 +81,10 @@ std::unique_ptr<cupid::GameConfig> read_startup_files() {
 
 int main() {
   using namespace cupid;
+  if (const std::string missing = missing_package_message(); !missing.empty()) {
+    fprintf(stderr, "cupid-intern: %s\n", missing.c_str());
+    return 1;
+  }
 #ifdef __EMSCRIPTEN__
   // The browser gives no thread to spare: the same work, in line.
   std::unique_ptr<GameConfig> loaded = read_startup_files();

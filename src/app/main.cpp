@@ -19,6 +19,7 @@
 #include "engine/resources.h"
 #include "engine/screen_shell.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "ui/app_context.h"
 #include "ui/music_clock.h"
@@ -30,6 +31,8 @@
 #include <SDL.h>
 
 #include "app/web_hooks.h"
+#else
+#include "app/already_running.h"
 #endif
 
 namespace {
@@ -85,6 +88,15 @@ int main() {
     fprintf(stderr, "cupid-intern: %s\n", missing.c_str());
     return 1;
   }
+  const std::string user_dir = default_user_data_dir();
+#ifndef __EMSCRIPTEN__
+  // Held until main returns; a second game on the same directory says so and ends.
+  const InstanceLock lock(user_dir);
+  if (lock.state() == InstanceLock::State::busy) {
+    tell_already_running();
+    return 1;
+  }
+#endif
 #ifdef __EMSCRIPTEN__
   // The browser gives no thread to spare: the same work, in line.
   std::unique_ptr<GameConfig> loaded = read_startup_files();
@@ -105,7 +117,6 @@ int main() {
     open_default_faces();
   });
 #endif
-  const std::string user_dir = default_user_data_dir();
   // Made before the app, so that they outlive the screens that use them.
   std::unique_ptr<GameConfig> config;
   std::optional<Game> game;

@@ -1,9 +1,13 @@
-# What `cmake --install` (and `make install`) puts under the prefix: the three commands in
-# bin/, the packaged files in share/cupid-intern/, and what the desktop needs to list the game:
-# its launcher entry, AppStream file, icons and manual pages.
+# What `cmake --install` (and `make install`) puts under the prefix: the game in games/, the
+# content designers' tools in bin/, the packaged files in share/cupid-intern/, and what the
+# desktop needs to list the game: its launcher entry, AppStream file, icons and manual pages.
+# games/ as the Debian policy wants (and lintian checks) for a game; it is on the PATH of every
+# user on Debian and its derivatives. The tools are no games.
 include(GNUInstallDirs)
 
-install(TARGETS cupid-intern cupid-sim cupid-lint RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(CUPID_INSTALL_GAMESDIR games CACHE STRING "Where under the prefix the game itself goes")
+install(TARGETS cupid-intern RUNTIME DESTINATION ${CUPID_INSTALL_GAMESDIR})
+install(TARGETS cupid-sim cupid-lint RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The game finds them at ../share/cupid-intern beside its executable (platform/package_search).
 install(DIRECTORY config scenes assets
         DESTINATION ${CMAKE_INSTALL_DATADIR}/cupid-intern

@@ -57,37 +57,23 @@ void tile(const Pen& pen) {
   cairo_fill(cr);
 }
 
-// A wing on the side of `side` (-1 left, 1 right), its root at (x, y): the title badge's wing
-// shape, a third of its size.
-void wing_path(cairo_t* cr, double x, double y, double side) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, side * 0.34, 0.36);
-  cairo_move_to(cr, 0, 6);
-  cairo_curve_to(cr, 14, -22, 38, -30, 52, -26);
-  cairo_curve_to(cr, 50, -16, 46, -12, 40, -10);
-  cairo_curve_to(cr, 46, -6, 42, 2, 34, 4);
-  cairo_curve_to(cr, 38, 10, 30, 14, 22, 13);
-  cairo_curve_to(cr, 16, 18, 8, 16, 0, 14);
-  cairo_close_path(cr);
-  cairo_restore(cr);
+// The title badge's wing, a third of its size, on the side of `side` (-1 left, 1 right).
+void wing_on(const Pen& pen, double x, double y, double side, void (*path)(cairo_t*)) {
+  cairo_save(pen.cr);
+  cairo_translate(pen.cr, x, y);
+  cairo_scale(pen.cr, side * 0.34, 0.36);
+  path(pen.cr);
+  cairo_restore(pen.cr);
 }
 
-void wing(const Pen& pen, double x, double y, double side) {
+void badge_wing(const Pen& pen, double x, double y, double side) {
   cairo_t* cr = pen.cr;
-  wing_path(cr, x, y, side);
+  wing_on(pen, x, y, side, wing);
   set_source(cr, hex(0xFFFFFF));
   cairo_fill_preserve(cr);
   stroke(cr, hex(0xB86F86), pen.width(1.1));
   if (!pen.detail) return;
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, side * 0.34, 0.36);
-  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{14, -2, 36, -14}, {14, 6, 30, 2}, {12, 12, 22, 10}}) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-  }
-  cairo_restore(cr);
+  wing_on(pen, x, y, side, wing_feathers);
   stroke(cr, hex(0xE9C4CE), pen.width(0.6, 1));
 }
 
@@ -159,8 +145,8 @@ void paint_badge(const Pen& pen) {
   cairo_t* cr = pen.cr;
   const double cx = 32, cy = 34, size = 27;
   tile(pen);
-  wing(pen, cx - 9, cy - 3, -1);
-  wing(pen, cx + 9, cy - 3, 1);
+  badge_wing(pen, cx - 9, cy - 3, -1);
+  badge_wing(pen, cx + 9, cy - 3, 1);
   // The arrow from the upper left: its tail behind the heart, its head out at the lower right.
   shaft(pen, 14, 17, 26, 27);
   fletching(pen, 14, 17);

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build test play sim lint bench install package test-package sanitize fuzz fuzz-deps web play-web test-web clean
+.PHONY: deps build test play sim lint bench sanitize fuzz fuzz-deps web play-web test-web clean
 
 deps:
 	@bash tools/deps.sh
@@ -31,6 +31,7 @@ bench: build
 # make install PREFIX=DIR (default /usr/local; DESTDIR=DIR stages it elsewhere): the commands in
 # PREFIX/bin, the packaged files in PREFIX/share/cupid-intern, the launcher entry and the icons.
 PREFIX ?= /usr/local
+.PHONY: install package test-package
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the package that build_deb.sh made in OUT against the build folder BUILD:
 #  - the .deb holds exactly what BUILD's install rule installs into /usr (beside the
-#    documentation Debian adds, and with the manual pages compressed);
+#    documentation and the lintian overrides Debian adds, and with the manual pages compressed);
 #  - with --install (root or sudo): it installs with its dependencies, the game starts from
 #    another directory up to its title, and removing it takes every file it brought and
 #    leaves the player's data directory as it was.
@@ -18,7 +18,7 @@ trap 'rm -rf "$scratch"' EXIT
 # Files only: directories are shared with other packages and say nothing.
 DESTDIR="$scratch/staged" cmake --install "$build" --prefix /usr >/dev/null
 (cd "$scratch/staged" && find . -type f -o -type l) | sed 's|^\.||; s|^\(/usr/share/man/.*\)$|\1.gz|' | sort >"$scratch/installed"
-dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\.||' | grep -v '^/usr/share/doc/cupid-intern/' | sort >"$scratch/packaged"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\.||' | grep -v -e '^/usr/share/doc/cupid-intern/' -e '^/usr/share/lintian/overrides/' | sort >"$scratch/packaged"
 if ! diff -u --label "install rule" --label "package" "$scratch/installed" "$scratch/packaged"; then
   echo "check_deb: the package and the install rule hold different files" >&2
   exit 1

@@ -33,6 +33,24 @@ reference: build
 bench: build
 	@find $(BUILD)/bench -type f -executable -name "bench_*" -exec {} \;
 
+# make install PREFIX=DIR (default /usr/local; DESTDIR=DIR stages it elsewhere): the commands in
+# PREFIX/bin, the packaged files in PREFIX/share/cupid-intern, the launcher entry and the icons.
+PREFIX ?= /usr/local
+.PHONY: install package test-package
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built by dpkg-buildpackage from a clean copy of the sources, into
+# $(BUILD)/deb/; lintian must find no error.
+package: deps
+	@bash tools/deps.sh --package
+	@bash tools/package/build_deb.sh $(BUILD)/deb
+
+# The package holds what the install rule installs; it installs, starts from another
+# directory and removes cleanly (the last part needs root or sudo).
+test-package: package build
+	@bash tools/package/check_deb.sh $(BUILD)/deb $(BUILD) --install
+
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and the
 # whole suite run there. Leaks are reported except the lasting caches of system libraries
 # (fontconfig, Cairo, SDL), listed in tools/sanitize/lsan.supp. SDL is kept off EGL: Mesa's

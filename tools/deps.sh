@@ -8,7 +8,12 @@ packages=(
   libcairo2-dev libpango1.0-dev libglib2.0-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
+  desktop-file-utils appstream
 )
+# `make package`: Debian's package tools and lintian.
+if [[ "${1:-}" == "--package" ]]; then
+  packages=(debhelper dpkg-dev lintian)
+fi
 # `make fuzz` alone needs clang and its libFuzzer runtime.
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages=(clang libclang-rt-14-dev)

@@ -21,6 +21,7 @@
 #include "engine/resources.h"
 #include "engine/screen_shell.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "ui/app_context.h"
 #include "ui/music_clock.h"
@@ -32,6 +33,8 @@
 #include <SDL.h>
 
 #include "app/web_hooks.h"
+#else
+#include "app/already_running.h"
 #endif
 
 namespace {
@@ -113,9 +116,21 @@ std::optional<std::vector<cupid::ContentPack>> content_packs(int argc, char** ar
 
 int main(int argc, char** argv) {
   using namespace cupid;
+  if (const std::string missing = missing_package_message(); !missing.empty()) {
+    fprintf(stderr, "cupid-intern: %s\n", missing.c_str());
+    return 1;
+  }
   const std::string user_dir = default_user_data_dir();
   std::optional<std::vector<ContentPack>> packs = content_packs(argc, argv, user_dir);
   if (!packs) return 2;
+#ifndef __EMSCRIPTEN__
+  // Held until main returns; a second game on the same directory says so and ends.
+  const InstanceLock lock(user_dir);
+  if (lock.state() == InstanceLock::State::busy) {
+    tell_already_running();
+    return 1;
+  }
+#endif
 #ifdef __EMSCRIPTEN__
   // The browser gives no thread to spare: the same work, in line.
   std::unique_ptr<GameConfig> loaded = read_startup_files(std::move(*packs));

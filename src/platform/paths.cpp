@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/package_search.h"
 
+// The source tree to fall back on; an installed build leaves it out.
 #ifndef CUPID_SOURCE_ROOT
-#define CUPID_SOURCE_ROOT "."
+#define CUPID_SOURCE_ROOT ""
 #endif
 
 namespace cupid {
@@ -24,26 +26,31 @@ std::string executable_dir() {
   return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string find_package_root() {
-  std::string dir = executable_dir();
-  if (!dir.empty()) {
-    fs::path p(dir);
-    for (int up = 0; up < 4 && !p.empty(); ++up) {
-      if (is_directory((p / "config").string()) && is_directory((p / "assets").string())) {
-        return p.string();
-      }
-      if (p == p.parent_path()) break;
-      p = p.parent_path();
-    }
-  }
-  return CUPID_SOURCE_ROOT;
+const std::vector<std::string>& searched_roots() {
+  static const std::vector<std::string> dirs = package_root_candidates(executable_dir(), CUPID_SOURCE_ROOT);
+  return dirs;
+}
+
+std::optional<std::string> found_package_root() {
+  static const std::optional<std::string> root = first_package_root(searched_roots());
+  return root;
 }
 
 }  // namespace
 
 const std::string& package_root() {
-  static const std::string root = find_package_root();
+  // With nothing found, a place that holds nothing: never the current directory.
+  static const std::string root =
+      found_package_root().value_or(searched_roots().empty() ? "/" : searched_roots().front());
   return root;
+}
+
+std::string missing_package_message() {
+  if (found_package_root()) return {};
+  std::string looked;
+  for (const auto& dir : searched_roots()) looked += (looked.empty() ? "" : ", ") + dir;
+  return "cannot find the game's files (config/, scenes/, assets/); looked in: " +
+         (looked.empty() ? std::string("nowhere") : looked);
 }
 
 std::string default_config_dir() { return join_path(package_root(), "config"); }

@@ -6,9 +6,13 @@
 
 namespace cupid {
 
-// The packaged root holding config/, scenes/ and assets/: found next to the executable or
-// one of its parents, else the source tree the program was built from.
+// The packaged root holding config/, scenes/ and assets/, searched in the order of
+// package_root_candidates (platform/package_search.h).
 const std::string& package_root();
+
+// One line saying where the packaged files were looked for, when they were found nowhere;
+// empty when package_root() holds them.
+std::string missing_package_message();
 
 // The packaged content directory, package_root() + "/config".
 std::string default_config_dir();

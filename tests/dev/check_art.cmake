@@ -4,7 +4,7 @@ execute_process(COMMAND "${ART}" --out "${OUT}" RESULT_VARIABLE drawn OUTPUT_QUI
 if(NOT drawn EQUAL 0)
   message(FATAL_ERROR "cupid-art failed (${drawn})")
 endif()
-file(GLOB_RECURSE pictures RELATIVE "${OUT}" "${OUT}/*.png")
+file(GLOB_RECURSE pictures RELATIVE "${OUT}" "${OUT}/*.png" "${OUT}/*.svg")
 list(LENGTH pictures count)
 if(count EQUAL 0)
   message(FATAL_ERROR "cupid-art drew nothing")

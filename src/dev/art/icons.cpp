@@ -158,25 +158,15 @@ void badge_wing(cairo_t* cr, double x, double y, double side) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, side, 1);
-  cairo_move_to(cr, 0, 6);
-  cairo_curve_to(cr, 14, -22, 38, -30, 52, -26);
-  cairo_curve_to(cr, 50, -16, 46, -12, 40, -10);
-  cairo_curve_to(cr, 46, -6, 42, 2, 34, 4);
-  cairo_curve_to(cr, 38, 10, 30, 14, 22, 13);
-  cairo_curve_to(cr, 16, 18, 8, 16, 0, 14);
-  cairo_close_path(cr);
+  wing(cr);
   cairo_restore(cr);
   set_source(cr, hex(0xFFFFFF));
   cairo_fill_preserve(cr);
   stroke(cr, hex(0xC98A9A), 2.2);
-  // The feathers' lines.
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, side, 1);
-  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{14, -2, 36, -14}, {14, 6, 30, 2}, {12, 12, 22, 10}}) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-  }
+  wing_feathers(cr);
   cairo_restore(cr);
   stroke(cr, hex(0xE9C4CE), 1.4);
 }

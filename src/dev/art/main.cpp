@@ -1,7 +1,7 @@
 // cupid-art: draws the UI art that the theme and the event tags name, into the package.
 //   cupid-art [--out DIR] [--only NAME] [--sheet FILE] [--scale K]
 // DIR is a package root (default: the packaged one); the pictures go to their package paths
-// under it. NAME is a picture's file name without extension (card_base_male, ...). --sheet also
+// under it, the launcher icons under dist/icons. NAME is a picture's file name without extension (card_base_male, ...). --sheet also
 // writes a contact sheet of every picture to FILE. --scale draws at K times the design size
 // instead of 2, for a closer look (not for the package). The output depends only on this program and
 // the Cairo it is built with: the same bytes on every run.
@@ -40,6 +40,19 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   bool any = false;
+  // The scalable launcher icon is vector paint, written as SVG rather than pixels. It comes
+  // first: Cairo numbers the SVG's groups by the surfaces made before it in the process.
+  if (only.empty() || only == "app_icon_svg") {
+    any = true;
+    const std::string path = cupid::join_path(out, art::app_icon_path("scalable", "svg"));
+    if (!cupid::make_directories(std::filesystem::path(path).parent_path().string()) ||
+        !art::write_app_icon_svg(path)) {
+      std::fprintf(stderr, "cupid-art: cannot write %s\n", path.c_str());
+      ok = false;
+    } else {
+      std::printf("%-52s scalable\n", path.c_str());
+    }
+  }
   for (const art::Piece& piece : art::pieces()) {
     if (!only.empty() && only != piece.name) continue;
     any = true;

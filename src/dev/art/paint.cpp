@@ -1,5 +1,7 @@
 #include "paint.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -191,6 +193,23 @@ void petal(cairo_t* cr, double cx, double cy, double size) {
   cairo_line_to(cr, cx + s * 0.22, cy - s);
   cairo_curve_to(cr, cx + s * 0.75, cy - s * 0.85, cx + s * 0.95, cy + s * 0.35, cx, cy + s);
   cairo_close_path(cr);
+}
+
+void wing(cairo_t* cr) {
+  cairo_move_to(cr, 0, 6);
+  cairo_curve_to(cr, 14, -22, 38, -30, 52, -26);
+  cairo_curve_to(cr, 50, -16, 46, -12, 40, -10);
+  cairo_curve_to(cr, 46, -6, 42, 2, 34, 4);
+  cairo_curve_to(cr, 38, 10, 30, 14, 22, 13);
+  cairo_curve_to(cr, 16, 18, 8, 16, 0, 14);
+  cairo_close_path(cr);
+}
+
+void wing_feathers(cairo_t* cr) {
+  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{14, -2, 36, -14}, {14, 6, 30, 2}, {12, 12, 22, 10}}) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+  }
 }
 
 void heart_crack(cairo_t* cr, double cx, double cy, double size) {

@@ -91,6 +91,10 @@ void petal(cairo_t* cr, double cx, double cy, double size);
 void heart_crack(cairo_t* cr, double cx, double cy, double size);
 // A small zigzag bolt, pointing down.
 void bolt(cairo_t* cr, double cx, double cy, double size);
+// A feathered wing, its root at the origin, reaching about 52 to the right (a negative x scale
+// turns it left); wing_feathers() adds the lines of its three feathers.
+void wing(cairo_t* cr);
+void wing_feathers(cairo_t* cr);
 
 // --- Brushes ---
 // A soft shadow of the shape, offset and blurred (blur in design units).

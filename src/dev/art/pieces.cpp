@@ -1,5 +1,7 @@
 #include "pieces.h"
 
+#include <cmath>
+
 #include "ui/card_faces.h"
 #include "ui/game_screen.h"
 #include "ui/overlays/ending_collection_overlay.h"
@@ -16,6 +18,10 @@ std::string ending_icon_path(int n) {
          (n == 0 ? std::string(EndingCollectionOverlay::LOCK_ICON) : "E" + std::to_string(n) + ".png");
 }
 }  // namespace
+
+std::string app_icon_path(const std::string& size, const std::string& extension) {
+  return "dist/icons/hicolor/" + size + "/apps/" CUPID_APP_ID "." + extension;
+}
 
 const std::vector<Piece>& pieces() {
   using cupid::UiTheme;
@@ -68,6 +74,12 @@ const std::vector<Piece>& pieces() {
       {"E5", ending_icon_path(5), [](double s) { return ending_icon(EndingIcon::truth, s); }},
       {"E6", ending_icon_path(6), [](double s) { return ending_icon(EndingIcon::demon, s); }},
       {"ending_lock", ending_icon_path(0), [](double s) { return ending_icon(EndingIcon::locked, s); }},
+      // The launcher icon at the sizes the desktop asks for; the scale draws them larger too.
+      {"app_icon_48", app_icon_path("48x48", "png"), [](double s) { return app_icon(std::lround(48 * s / SCALE)); }},
+      {"app_icon_64", app_icon_path("64x64", "png"), [](double s) { return app_icon(std::lround(64 * s / SCALE)); }},
+      {"app_icon_128", app_icon_path("128x128", "png"), [](double s) { return app_icon(std::lround(128 * s / SCALE)); }},
+      {"app_icon_256", app_icon_path("256x256", "png"), [](double s) { return app_icon(std::lround(256 * s / SCALE)); }},
+      {"app_icon_512", app_icon_path("512x512", "png"), [](double s) { return app_icon(std::lround(512 * s / SCALE)); }},
   };
   return list;
 }

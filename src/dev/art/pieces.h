@@ -57,6 +57,14 @@ constexpr int ENDING_SIZE = 120;
 enum class EndingIcon { fail, cupid, card_fail, crash, truth, demon, locked };
 Surface ending_icon(EndingIcon icon, double scale = SCALE);
 
+// The launcher icon, square, at a size in pixels: each size is its own drawing, crisp at 48.
+// Its files carry the game's application id (CUPID_APP_ID, from the build).
+Surface app_icon(int pixels);
+// The same badge as a scalable SVG picture; false when the file cannot be written.
+bool write_app_icon_svg(const std::string& path);
+// Where the icon of `size` ("48x48", ..., "scalable") goes, under the package root.
+std::string app_icon_path(const std::string& size, const std::string& extension);
+
 // One picture of the set: its package path and how to draw it.
 struct Piece {
   std::string name;  // file name without folder and extension

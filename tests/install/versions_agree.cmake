@@ -1,0 +1,10 @@
+# VERSION (the project's) is the newest release of the AppStream file and of debian/changelog.
+file(READ "${SOURCE}/debian/changelog" changelog)
+string(REGEX MATCH "^[a-z0-9.+-]+ \\(([^)]+)\\)" _ "${changelog}")
+set(debian "${CMAKE_MATCH_1}")
+file(READ "${SOURCE}/dist/${APP_ID}.metainfo.xml" metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+set(appstream "${CMAKE_MATCH_1}")
+if(NOT debian STREQUAL VERSION OR NOT appstream STREQUAL VERSION)
+  message(FATAL_ERROR "versions differ: CMake ${VERSION}, debian/changelog ${debian}, AppStream ${appstream}")
+endif()

@@ -97,6 +97,28 @@ TEST(PackagedContent, OutcomeTextsHoldInEveryStateTheyAreShownIn) {
   }
 }
 
+// Every text of an event the player can read on the map, the panel or the report.
+std::vector<std::string> shown_texts(const Value& def) {
+  std::vector<std::string> out = {text_of(def, "title"), text_of(def, "description"),
+                                  text_of(def, "success_text"), text_of(def, "failure_text")};
+  for (const Value& t : list_of(def, "success_texts")) out.push_back(to_text(t));
+  const Value& by_card = dict_of(def, "success_texts_by_card");
+  for (auto it = by_card.begin(); it != by_card.end(); ++it) {
+    for (const Value& t : list_of(by_card, it.key())) out.push_back(to_text(t));
+  }
+  return out;
+}
+
+// Every event can come again in the same run, to the same pair: none of them is a "first time".
+TEST(PackagedContent, NoEventTextClaimsAFirstTime) {
+  GameConfig cfg(default_config_dir());
+  for (const Value& def : cfg.get_all_event_defs()) {
+    for (const std::string& t : shown_texts(def)) {
+      EXPECT_EQ(t.find("第一次"), std::string::npos) << text_of(def, "id") << ": " << t;
+    }
+  }
+}
+
 // A card that expires within the run must be used, so the deal may only force the gentle ones:
 // a resentment card in every run would make every ending blame the player for it.
 TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {

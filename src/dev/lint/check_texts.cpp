@@ -35,6 +35,7 @@ const std::vector<TextRule>& text_rules() {
       {texts::DEAL_TEXT, false, {}},         {texts::EMOTION_LABELS, true, {}},
       {texts::EMOTION_DESCS, true, {}},      {texts::HATE_LABELS, true, {}},
       {texts::HATE_DESCS, true, {}},         {texts::DEAL_TOAST, false, {}},
+      {texts::DEAL_TOAST_KEEPABLE, false, {}},
       {texts::INTRO_TITLE, false, {}},       {texts::INTRO_SUB, false, {}},
       {texts::INTRO_CONFIRM, false, {}},     {texts::JOIN_TITLE, false, {}},
       {texts::JOINED_TOAST, false, {"{name}"}}, {texts::JOIN_SKIP_NAME, false, {}},

@@ -119,6 +119,49 @@ TEST(PackagedContent, NoEventTextClaimsAFirstTime) {
   }
 }
 
+// A risk hint shows only while its chip lights, and the chip follows the card placed. What a
+// hint says about a choice must be readable before that choice: advice about placing no card,
+// or about a card that does not light the hint, has to show while no card is placed.
+TEST(PackagedContent, RiskHintsShowBeforeTheChoiceTheyAdviseOn) {
+  GameConfig cfg(default_config_dir());
+  testing::TempDir data;
+  Game g(cfg, data.path());
+  const std::vector<std::string> card_types = {"牵引", "纵情", "恨意"};
+  for (const Value& def : cfg.get_all_event_defs()) {
+    const std::string id = text_of(def, "id");
+    std::vector<CardPtr> choices;  // none stands for placing no card
+    if (list_of(def, "required_card_types").empty()) choices.push_back(nullptr);
+    for (const char* key : {"required_card_types", "optional_card_types"}) {
+      for (const Value& type : list_of(def, key)) {
+        choices.push_back(std::make_shared<ActionCard>());
+        choices.back()->card_type = to_text(type);
+      }
+    }
+    auto lit_by = [&](const CardPtr& card, bool hate) {
+      const RiskTiers tiers = g.risk_tiers(Game::effects_for_card(def, card), def);
+      return (hate ? tiers.hate_tier : tiers.emotion_tier) > 0;
+    };
+    for (const CardPtr& card : choices) {
+      // The card's own words promise it: 怨力必涨.
+      if (card && card->card_type == "恨意") EXPECT_TRUE(lit_by(card, true)) << id;
+    }
+    const Value& hints = dict_of(def, "risk_hint");
+    for (bool hate : {false, true}) {
+      const std::string hint = text_of(hints, hate ? "hate" : "emotion");
+      if (hint.empty()) continue;
+      bool ever_lit = false;
+      for (const CardPtr& card : choices) ever_lit |= lit_by(card, hate);
+      EXPECT_TRUE(ever_lit) << id << " never shows: " << hint;
+      const bool lit_without_card = !choices.empty() && !choices.front() && lit_by(nullptr, hate);
+      if (hint.find("不加卡") != std::string::npos) EXPECT_TRUE(lit_without_card) << id << ": " << hint;
+      for (const CardPtr& card : choices) {
+        if (!card || hint.find(card->card_type) == std::string::npos || lit_by(card, hate)) continue;
+        EXPECT_TRUE(lit_without_card) << id << " advises on " << card->card_type << " unseen: " << hint;
+      }
+    }
+  }
+}
+
 // A card that expires within the run must be used, so the deal may only force the gentle ones:
 // a resentment card in every run would make every ending blame the player for it.
 TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {

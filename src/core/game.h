@@ -186,6 +186,8 @@ class Game {
   int days_to_act(const EventInstance& ev) const;
   // A card whose expiry lies after the run's last day: it can never expire in this run.
   bool outlasts_run(int expires_day) const { return expires_day > total_days(); }
+  // The notice of a card dealt with that expiry.
+  std::string deal_toast(int expires_day) const;
   std::string weekday_name(int d) const;
   bool is_night(int d) const;
   bool is_night() const { return is_night(day); }

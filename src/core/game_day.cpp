@@ -85,6 +85,12 @@ int Game::days_to_act(const EventInstance& ev) const {
   return saturating_sub(std::min(ev.deadline_day, std::max(total_days(), day)), day);
 }
 
+// A card the run cannot outlast is the player's to keep: urging it on would push a choice
+// (a resentment card, say) as if it were a duty.
+std::string Game::deal_toast(int expires_day) const {
+  return text(cfg_, outlasts_run(expires_day) ? texts::DEAL_TOAST_KEEPABLE : texts::DEAL_TOAST);
+}
+
 std::string Game::weekday_name(int d) const {
   const Value& names = cfg_.txt_list(texts::WEEKDAY_NAMES.path);
   const int i = positive_mod(static_cast<long long>(d) - 1, 7);

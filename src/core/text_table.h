@@ -50,6 +50,10 @@ inline constexpr TextKey HATE_DESCS{"f6.hate_descs", ""};
 // deal_cards
 inline constexpr TextKey DEAL_TOAST{"deal_cards.deal_toast",
                                     "【新的行动卡】我感受到丘比特徽章震动，一张新的行动卡滑入手牌中。"};
+// for a card that cannot expire within the run
+inline constexpr TextKey DEAL_TOAST_KEEPABLE{
+    "deal_cards.deal_toast_keepable",
+    "【新的行动卡】我感受到丘比特徽章震动，一张新的行动卡滑入手牌中。它撑得到考核结束，不用也行。"};
 // intro
 inline constexpr TextKey INTRO_TITLE{"intro.title", "这是你的第一批任务对象"};
 inline constexpr TextKey INTRO_SUB{"intro.sub",

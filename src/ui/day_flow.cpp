@@ -99,7 +99,7 @@ void GameScreen::_show_next_popup() {
       overlay = ExamOverlay::create_deal(*game_, entry.exam);
     } else if (entry.type == "card_notice") {
       Sfx::splay("deal");
-      toast(text(game_->config(), texts::DEAL_TOAST), CARD_NOTICE_HOLD);
+      toast(game_->deal_toast(entry.expires_day), CARD_NOTICE_HOLD);
       _play_deal_anim(entry.card_type, entry.card_name, entry.expires_day);
       continue;
     } else {

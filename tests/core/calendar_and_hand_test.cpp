@@ -152,6 +152,15 @@ TEST(Calendar, DaysToActStopAtTheLastDayAndLateCardsOutlastTheRun) {
   EXPECT_TRUE(g.outlasts_run(31));
 }
 
+TEST(Hand, OnlyACardThatCanExpireInTheRunIsUrgedOn) {
+  GameFixture fx;
+  fx.write("balance.json", R"({"total_days": 30})");
+  fx.write("texts.json", R"({"deal_cards": {"deal_toast": "use it", "deal_toast_keepable": "keep it"}})");
+  Game& g = fx.make();
+  EXPECT_EQ(g.deal_toast(30), "use it");
+  EXPECT_EQ(g.deal_toast(31), "keep it");
+}
+
 TEST(AdvanceDay, StopsAtTheLastDayAndAfterAnEnding) {
   GameFixture fx;
   fx.write("balance.json", R"({"total_days": 3})");

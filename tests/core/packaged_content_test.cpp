@@ -97,6 +97,71 @@ TEST(PackagedContent, OutcomeTextsHoldInEveryStateTheyAreShownIn) {
   }
 }
 
+// Every text of an event the player can read on the map, the panel or the report.
+std::vector<std::string> shown_texts(const Value& def) {
+  std::vector<std::string> out = {text_of(def, "title"), text_of(def, "description"),
+                                  text_of(def, "success_text"), text_of(def, "failure_text")};
+  for (const Value& t : list_of(def, "success_texts")) out.push_back(to_text(t));
+  const Value& by_card = dict_of(def, "success_texts_by_card");
+  for (auto it = by_card.begin(); it != by_card.end(); ++it) {
+    for (const Value& t : list_of(by_card, it.key())) out.push_back(to_text(t));
+  }
+  return out;
+}
+
+// Every event can come again in the same run, to the same pair: none of them is a "first time".
+TEST(PackagedContent, NoEventTextClaimsAFirstTime) {
+  GameConfig cfg(default_config_dir());
+  for (const Value& def : cfg.get_all_event_defs()) {
+    for (const std::string& t : shown_texts(def)) {
+      EXPECT_EQ(t.find("第一次"), std::string::npos) << text_of(def, "id") << ": " << t;
+    }
+  }
+}
+
+// A risk hint shows only while its chip lights, and the chip follows the card placed. What a
+// hint says about a choice must be readable before that choice: advice about placing no card,
+// or about a card that does not light the hint, has to show while no card is placed.
+TEST(PackagedContent, RiskHintsShowBeforeTheChoiceTheyAdviseOn) {
+  GameConfig cfg(default_config_dir());
+  testing::TempDir data;
+  Game g(cfg, data.path());
+  const std::vector<std::string> card_types = {"牵引", "纵情", "恨意"};
+  for (const Value& def : cfg.get_all_event_defs()) {
+    const std::string id = text_of(def, "id");
+    std::vector<CardPtr> choices;  // none stands for placing no card
+    if (list_of(def, "required_card_types").empty()) choices.push_back(nullptr);
+    for (const char* key : {"required_card_types", "optional_card_types"}) {
+      for (const Value& type : list_of(def, key)) {
+        choices.push_back(std::make_shared<ActionCard>());
+        choices.back()->card_type = to_text(type);
+      }
+    }
+    auto lit_by = [&](const CardPtr& card, bool hate) {
+      const RiskTiers tiers = g.risk_tiers(Game::effects_for_card(def, card), def);
+      return (hate ? tiers.hate_tier : tiers.emotion_tier) > 0;
+    };
+    for (const CardPtr& card : choices) {
+      // The card's own words promise it: 怨力必涨.
+      if (card && card->card_type == "恨意") EXPECT_TRUE(lit_by(card, true)) << id;
+    }
+    const Value& hints = dict_of(def, "risk_hint");
+    for (bool hate : {false, true}) {
+      const std::string hint = text_of(hints, hate ? "hate" : "emotion");
+      if (hint.empty()) continue;
+      bool ever_lit = false;
+      for (const CardPtr& card : choices) ever_lit |= lit_by(card, hate);
+      EXPECT_TRUE(ever_lit) << id << " never shows: " << hint;
+      const bool lit_without_card = !choices.empty() && !choices.front() && lit_by(nullptr, hate);
+      if (hint.find("不加卡") != std::string::npos) EXPECT_TRUE(lit_without_card) << id << ": " << hint;
+      for (const CardPtr& card : choices) {
+        if (!card || hint.find(card->card_type) == std::string::npos || lit_by(card, hate)) continue;
+        EXPECT_TRUE(lit_without_card) << id << " advises on " << card->card_type << " unseen: " << hint;
+      }
+    }
+  }
+}
+
 // A card that expires within the run must be used, so the deal may only force the gentle ones:
 // a resentment card in every run would make every ending blame the player for it.
 TEST(PackagedContent, NoResentmentCardIsForcedOnTheRun) {

@@ -38,6 +38,7 @@ const std::vector<TextRule>& text_rules() {
       {HATE_LABELS, true, {}, "labels of the risk chip, one per tier 0 to 3"},
       {HATE_DESCS, true, {}, "explanations of the risk chip per tier, when the event has no `risk_hint`"},
       {DEAL_TOAST, false, {}, "message when a card is dealt"},
+      {DEAL_TOAST_KEEPABLE, false, {}, "message when a card is dealt that lasts past the run's last day"},
       {INTRO_TITLE, false, {}, "title of the first townspeople's introduction"},
       {INTRO_SUB, false, {}, "its subtitle"},
       {INTRO_CONFIRM, false, {}, "its button"},

@@ -19,6 +19,8 @@ constexpr const char* NO_FITTING_SLOT = "⛔ 没有适合TA的空槽位（看槽
 constexpr const char* SLOTS_FULL = "槽位已满，点击槽位可移除角色";
 constexpr const char* REFUSED = "⛔ ";
 constexpr const char* CARD_TIP = "提示：丘比特的职责是按时销卡。点击场上事件，在卡牌过期前消耗卡牌哦";
+// A card that lasts past the run's last day can never expire: no hurry to spend it.
+constexpr const char* KEEPABLE_CARD_TIP = "提示：这张卡撑得到考核结束，用不用都行；用在合适的事件上，它才有意义。";
 
 int slot_of(const EventInstance& ev, const PersonPtr& person) {
   for (int i = 0; i < static_cast<int>(ev.assigned.size()); ++i) {
@@ -160,7 +162,8 @@ void GameScreen::_show_person_detail(const PersonPtr& person) {
 void GameScreen::_show_card_detail(const CardPtr& card) {
   if (_modal || !card) return;
   const Value& def = game_->config().get_card_def(card->def_id);
-  const std::string body = text_of(def, "desc") + "\n" + text_of(def, "risk") + "\n" + CARD_TIP;
+  const char* tip = game_->outlasts_run(card->expires_day) ? KEEPABLE_CARD_TIP : CARD_TIP;
+  const std::string body = text_of(def, "desc") + "\n" + text_of(def, "risk") + "\n" + tip;
   _show_overlay(InfoOverlay::create(card->card_name, body), true);
 }
 

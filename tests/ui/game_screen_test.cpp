@@ -644,6 +644,13 @@ TEST_F(GameScreenTest, OnTheLastDayNoDeadlineOrCardReadsPastTheRunsEnd) {
   EXPECT_NE(days_of(cards[0])->color(), UiTheme::RED) << "it can never expire: not urgent";
   EXPECT_EQ(days_of(cards[1])->text(), "今日到期");
   EXPECT_EQ(days_of(cards[1])->color(), UiTheme::RED);
+  // Its details do not urge it to be spent before an expiry that never comes.
+  screen->_show_card_detail(cards[0]);
+  frames(10);
+  ASSERT_FALSE(overlays().empty());
+  const std::string body = overlays().back()->find<Label>("BodyLabel")->text();
+  EXPECT_EQ(body.find("过期前"), std::string::npos) << body;
+  EXPECT_NE(body.find("用不用都行"), std::string::npos) << body;
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ constexpr const char* SLOT_CHAR_BOX = "scenes/ui_parts/slot_char_box.json";
 constexpr const char* SLOT_CARD_BOX = "scenes/ui_parts/slot_card_box.json";
 constexpr const char* OCC_MARKUP = "[color=#D46585]%s[/color]";
 constexpr const char* META_FORMAT = "%s · 消耗行动力 %d · %s";
+// An event that takes no card: the line ends with its cost, not with a separator.
+constexpr const char* META_NO_CARD_FORMAT = "%s · 消耗行动力 %d";
 constexpr const char* NOT_READY = "事件似乎没有安排完成：";
 constexpr const char* PICK_CARD = "点击手牌中的%s卡放入";
 constexpr const char* EFFECTS_PREFIX = "成功后：";
@@ -267,7 +269,8 @@ void GameScreen::fill_detail_panel() {
     } else if (!ev.optional_card_types().empty()) {
       need = "可选：" + join_texts(texts_of(ev.optional_card_types()), "、") + "卡";
     }
-    meta->set_text(fill(META_FORMAT, {due, std::to_string(ev.ap_cost()), need}));
+    meta->set_text(need.empty() ? fill(META_NO_CARD_FORMAT, {due, std::to_string(ev.ap_cost())})
+                                : fill(META_FORMAT, {due, std::to_string(ev.ap_cost()), need}));
   }
   if (auto* effects = find<Label>("DetailEffects")) {
     const std::string summary =

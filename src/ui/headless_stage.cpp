@@ -21,9 +21,9 @@ AppOptions headless(int width, int height) {
 }  // namespace
 
 HeadlessStage::HeadlessStage(int window_width, int window_height, const std::string& config_dir,
-                             const std::string& data_dir, std::uint64_t seed)
+                             const std::string& data_dir, std::uint64_t seed, std::vector<ContentPack> packs)
     : app(headless(window_width, window_height)),
-      config(config_dir),
+      config(config_dir, std::move(packs)),
       game(config, data_dir, package_root()),
       shuffles(seed),
       preferences(join_path(data_dir, Game::META_PATH)),

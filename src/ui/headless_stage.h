@@ -21,7 +21,7 @@ class GameScreen;
 struct HeadlessStage {
   // data_dir receives the run's save and settings; it must outlive the stage.
   HeadlessStage(int window_width, int window_height, const std::string& config_dir, const std::string& data_dir,
-                std::uint64_t seed);
+                std::uint64_t seed, std::vector<ContentPack> packs = {});
 
   // Frames of a fixed clock, long enough for entrances, slides and typing to finish.
   void settle(double seconds = 3.0);

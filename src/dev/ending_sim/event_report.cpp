@@ -39,6 +39,7 @@ std::string figure(const char* format, double a, double b, double c) {
 }  // namespace
 
 std::vector<std::string> event_figure_lines(const std::vector<RunRecord>& runs) {
+  if (runs.empty()) return {};
   std::vector<std::pair<std::string, Means>> rows;
   for (auto& [id, m] : means_by_event(runs)) rows.emplace_back(id, m);
   std::stable_sort(rows.begin(), rows.end(),

@@ -35,8 +35,10 @@ void check_typed(Findings& out, const std::string& file, const std::string& path
   }
   const std::string type = text_of(record, "type");
   if (!keys) {
-    out.error(file, at(path, "type"), "unknown " + std::string(what) + " type \"" + type + "\"" +
-                                          did_you_mean(type, types));
+    // Nothing close: the whole list is a look away.
+    std::string hint = did_you_mean(type, types);
+    if (hint.empty()) hint = std::string(" (every ") + what + " type is in config/REFERENCE.md)";
+    out.error(file, at(path, "type"), "unknown " + std::string(what) + " type \"" + type + "\"" + hint);
     return;
   }
   Schema with_type = *keys;

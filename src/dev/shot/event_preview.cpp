@@ -69,6 +69,12 @@ CardPtr card_of_type(Game& g, const std::string& type) {
   return nullptr;
 }
 
+std::vector<ContentPack> packs_at(const std::vector<std::string>& dirs) {
+  std::vector<ContentPack> packs;
+  for (const std::string& dir : dirs) packs.push_back(pack_at(dir));
+  return packs;
+}
+
 }  // namespace
 
 std::string close_event_ids(const GameConfig& config, const std::string& wrong) {
@@ -96,7 +102,7 @@ std::string close_event_ids(const GameConfig& config, const std::string& wrong) 
 }
 
 EventPreview::EventPreview(const EventRequest& request)
-    : stage_(request.width, request.height, request.config_dir, data_.path(), PREVIEW_SEED) {}
+    : stage_(request.width, request.height, request.config_dir, data_.path(), PREVIEW_SEED, packs_at(request.pack_dirs)) {}
 
 GameScreen& EventPreview::screen() const { return *stage_.game_screen(); }
 

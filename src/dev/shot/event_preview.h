@@ -24,6 +24,8 @@ struct EventRequest {
   // A card type ("牵引", "纵情", "恨意") to lay in the card slot; "" for none.
   std::string card_type;
   std::string config_dir;
+  // Content packs laid over it, in order (a designer's pack holds only its own event).
+  std::vector<std::string> pack_dirs;
   int width = 0;
   int height = 0;
 };

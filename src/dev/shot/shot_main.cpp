@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: cupid-shot LAYOUT OUT.png [WIDTHxHEIGHT]\n"
-    "       cupid-shot --event ID [--day N] [--card TYPE] [--size WxH] [--config DIR] OUT.png\n"
+    "       cupid-shot --event ID [--day N] [--card TYPE] [--size WxH] [--config PACK]... [--base DIR] OUT.png\n"
     "Draws a layout file, or the game screen on a day where event ID is live, its tag on the\n"
     "map and its detail panel open, into a PNG without a display.\n"
     "  --event ID     the event of events.json to show\n"
@@ -23,7 +23,8 @@ constexpr const char* USAGE =
     "                 appear on, the first night for a night-only event)\n"
     "  --card TYPE    a card of TYPE (牵引, 纵情 or 恨意) laid in the event's card slot\n"
     "  --size WxH     the window in pixels (default 1624x750)\n"
-    "  --config DIR   the content files of DIR instead of the packaged config/\n"
+    "  --config PACK  lay the content pack in the folder PACK over the content (repeatable)\n"
+    "  --base DIR     the content files of DIR instead of the packaged config/\n"
     "Exit status: 0 drawn, 1 nothing drawn, 2 a usage error.\n";
 
 bool parse_size(const std::string& text, int& w, int& h) {
@@ -102,8 +103,11 @@ EventOptions parse_event_options(const std::vector<std::string>& args) {
       r.card_type = *value;
     } else if (name == "--size") {
       if (!parse_size(*value, r.width, r.height)) o.error = "--size needs WIDTHxHEIGHT, as 960x450 (got " + *value + ")";
-    } else if (name == "--config") {
+    } else if (name == "--base") {
       r.config_dir = *value;
+    } else if (name == "--config") {
+      if (!is_directory(*value)) o.error = *value + " is not a directory";
+      r.pack_dirs.push_back(*value);
     } else {
       o.error = "unknown option " + name;
     }

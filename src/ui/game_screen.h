@@ -128,6 +128,8 @@ class GameScreen : public Screen {
   void on_key(KeyEvent& event) override;
   // A new canvas size moves the hand and the panel: tags that no longer fit are placed anew.
   void on_resized() override;
+  // A new pixel scale changes which of the cards' texts stay legible as written.
+  void on_pixel_scale_changed() override;
 
  private:
   void connect_buttons();

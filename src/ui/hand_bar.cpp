@@ -109,13 +109,15 @@ void GameScreen::dress_action_card(LongPressButton& widget, const CardPtr& card,
       type->set_text(kind);
       type->set_color(color.darkened(0.25));
     }
-    const std::string shown_name = replace_all(card->card_name, "卡·", "·");
-    if (auto* name = widget.find<Label>("CardName")) {
-      name->set_visible(shown_name != kind);
-      name->set_text(shown_name);
-    }
+    if (auto* name = widget.find<Label>("CardName")) name->set_text(replace_all(card->card_name, "卡·", "·"));
   }
-  // What a new day or an arrangement changes.
+  // What a new day, an arrangement or a new pixel scale changes.
+  if (auto* name = widget.find<Label>("CardName")) {
+    // The card's own name is what gives way on a small window: raised to the legible size it
+    // would wrap over the card's picture, and the type already says what the card does.
+    const bool legible_as_written = name->effective_font_size() <= name->written_font_size() + 1e-6;
+    name->set_visible(name->text() != fill("%s卡", {card->card_type}) && legible_as_written);
+  }
   const LongPressButton* pristine = card_template(ACTION_CARD);
   if (auto* days = widget.find<Label>("DaysLeft")) {
     days->set_text(card_days_text(*game_, card->expires_day));
@@ -158,6 +160,8 @@ void GameScreen::dress_person_card(LongPressButton& widget, const PersonPtr& per
   }
   widget.set_modulate(game_->person_busy_event(person) ? BUSY_TINT : pristine ? pristine->modulate() : Color{});
 }
+
+void GameScreen::on_pixel_scale_changed() { _rebuild_hand(); }
 
 void GameScreen::_rebuild_hand() {
   if (!game_) return;

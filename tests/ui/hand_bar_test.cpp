@@ -467,6 +467,26 @@ TEST(HandBar, CardTextsGetRoomWhenTheirFontGrows) {
   }
 }
 
+// On a small window the card's own name gives way, rather than wrapping over its picture; on
+// the design size it shows.
+TEST(HandBar, ACardsOwnNameGivesWayWhereItWouldNotStayLegibleAsWritten) {
+  CrowdedHand hand(CANVASES.front());
+  const std::vector<CardPtr> cards = hand.game.in_hand_cards();
+  ASSERT_FALSE(cards.empty());
+  const Label* name = hand.screen->find("ActionCard_" + cards.front()->uid)->find<Label>("CardName");
+  ASSERT_NE(name, nullptr);
+  ASSERT_FALSE(name->text().empty());
+  EXPECT_TRUE(name->visible()) << "at the design scale";
+  hand.tree.set_pixel_scale(0.59);  // a 960x450 window
+  hand.frames(2);
+  name = hand.screen->find("ActionCard_" + cards.front()->uid)->find<Label>("CardName");
+  EXPECT_FALSE(name->visible()) << "raised to the legible size it would wrap over the picture";
+  hand.tree.set_pixel_scale(1.0);
+  hand.frames(2);
+  name = hand.screen->find("ActionCard_" + cards.front()->uid)->find<Label>("CardName");
+  EXPECT_TRUE(name->visible()) << "back at the design scale";
+}
+
 TEST(Toasts, WaitUnderAFullOverlayAndRunWholeAfterIt) {
   CrowdedHand hand(CANVASES.front());
   hand.frames(400);  // start-up toasts run out

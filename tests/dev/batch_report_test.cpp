@@ -56,7 +56,7 @@ TEST(BatchReport, SpreadLineGivesMediansAndTheTenthAndNinetiethPercentiles) {
 
 TEST(BatchReport, AnEmptyBatchHasItsTitleAndAnEmptyTallyButNoMeans) {
   std::ostringstream out;
-  print_batch(out, random_batch_title(), {});
+  print_batch(out, random_batch_title(false), {});
   EXPECT_EQ(out.str(), "\n======== 随机（无策略 / 首周目 / 真结局未解锁） ========\n   >>> \n");
 }
 

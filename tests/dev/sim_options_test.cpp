@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dev/ending_sim/run_plan.h"
 #include "dev/ending_sim/sim_options.h"
 #include "support/temp_dir.h"
 
@@ -113,9 +114,27 @@ TEST(SimOptions, ContentMustExistAndTheDataDirectoryIsCreated) {
 
 TEST(SimOptions, HelpNamesEveryOption) {
   const std::string help = usage_text();
-  for (const char* option : {"--runs", "--per", "--config", "--base", "--data", "--seed", "--csv", "--plot", "--jobs", "--help"}) {
+  for (const char* option : {"--runs", "--per", "--config", "--base", "--data", "--seed", "--csv", "--plot", "--jobs",
+                             "--events", "--lines", "--random-unlocked", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+}
+
+// --random-unlocked adds a second random batch, the hidden ending unlocked in every run of it;
+// without it the program keeps its six batches.
+TEST(SimOptions, RandomUnlockedPlaysTheRandomBatchAgainWithTheHiddenEndingOpen) {
+  EXPECT_TRUE(parse_options({"--random-unlocked"}).options.random_unlocked);
+  EXPECT_EQ(plan_program(3, 1).size(), 6u);
+  const std::vector<PlannedBatch> plan = plan_program(3, 1, true);
+  ASSERT_EQ(plan.size(), 7u);
+  EXPECT_EQ(plan[1].title, "随机（无策略 / 真结局已解锁）");
+  ASSERT_EQ(plan[1].runs.size(), 3u);
+  for (const PlannedRun& run : plan[1].runs) {
+    EXPECT_EQ(run.batch, RANDOM_UNLOCKED_BATCH);
+    EXPECT_EQ(run.policy, Policy::random);
+    EXPECT_TRUE(run.unlock);
+  }
+  for (const PlannedRun& run : plan[0].runs) EXPECT_FALSE(run.unlock);
 }
 
 }  // namespace

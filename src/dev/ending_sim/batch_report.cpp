@@ -36,7 +36,9 @@ std::string pad_right(const std::string& text, int width) {
   return missing > 0 ? text + std::string(missing, ' ') : text;
 }
 
-std::string random_batch_title() { return "随机（无策略 / 首周目 / 真结局未解锁）"; }
+std::string random_batch_title(bool unlocked) {
+  return unlocked ? "随机（无策略 / 真结局已解锁）" : "随机（无策略 / 首周目 / 真结局未解锁）";
+}
 
 std::string target_batch_title(const std::string& target, Policy policy) {
   return fill("策略 → %s%s%s", {target, policy == Policy::focus ? "（专攻一人）" : "",

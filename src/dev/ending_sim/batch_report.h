@@ -11,7 +11,7 @@
 namespace cupid::sim {
 
 // The title of the random batch.
-std::string random_batch_title();
+std::string random_batch_title(bool unlocked);
 // The title of a target batch, e.g. "策略 → crash（专攻一人）".
 std::string target_batch_title(const std::string& target, Policy policy);
 

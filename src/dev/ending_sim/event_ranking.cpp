@@ -23,6 +23,16 @@ int effect_score(const Value& effect, const std::string& target) {
   return 0;
 }
 
+// For the hidden ending, an event that gives a clue the run lacks comes before everything that
+// only scores: the ending asks for nearly every clue.
+int missing_clue_bonus(const Game& game, const Value& def, const std::string& target) {
+  if (target != "true") return 0;
+  for (const Value& effect : list_of(def, "success_effects")) {
+    if (text_of(effect, "type") == "UNLOCK_CLUE" && !game.clues.contains(text_of(effect, "clue"))) return 300;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int card_urgency(const Game& game, const EventInstance& ev) {
@@ -56,7 +66,9 @@ std::vector<EventPtr> ranked_events(const Game& game, Policy policy, const std::
   std::vector<Ranked> ranked;
   for (const auto& ev : game.active_events) {
     long long key = card_urgency(game, *ev);
-    if (policy != Policy::random) key = key * 1000 + target_score(ev->definition(), target);
+    if (policy != Policy::random) {
+      key = key * 1000 + target_score(ev->definition(), target) + missing_clue_bonus(game, ev->definition(), target);
+    }
     ranked.push_back({ev, key});
   }
   std::stable_sort(ranked.begin(), ranked.end(),

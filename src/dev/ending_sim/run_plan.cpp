@@ -6,25 +6,26 @@ namespace cupid::sim {
 
 namespace {
 
-PlannedBatch batch_of(std::string title, const std::string& target, Policy policy, bool unlock, int count,
-                      std::uint64_t& next_index) {
+PlannedBatch batch_of(std::string title, const std::string& name, const std::string& target, Policy policy,
+                      bool unlock, int count, std::uint64_t& next_index) {
   PlannedBatch batch{std::move(title), {}};
-  for (int i = 0; i < count; ++i) {
-    batch.runs.push_back({target.empty() ? RANDOM_BATCH : target, i, next_index++, policy, target, unlock});
-  }
+  for (int i = 0; i < count; ++i) batch.runs.push_back({name, i, next_index++, policy, target, unlock});
   return batch;
 }
 
 }  // namespace
 
-std::vector<PlannedBatch> plan_program(int runs, int per) {
+std::vector<PlannedBatch> plan_program(int runs, int per, bool random_unlocked) {
   std::uint64_t next = 0;
   std::vector<PlannedBatch> batches;
-  batches.push_back(batch_of(random_batch_title(), "", Policy::random, false, runs, next));
+  batches.push_back(batch_of(random_batch_title(false), RANDOM_BATCH, "", Policy::random, false, runs, next));
+  if (random_unlocked) {
+    batches.push_back(batch_of(random_batch_title(true), RANDOM_UNLOCKED_BATCH, "", Policy::random, true, runs, next));
+  }
   for (const char* target : TARGETS) {
     const Policy policy = std::string(target) == "crash" ? Policy::focus : Policy::strategy;
-    batches.push_back(batch_of(target_batch_title(target, policy), target, policy, std::string(target) == "true",
-                               per, next));
+    batches.push_back(batch_of(target_batch_title(target, policy), target, target, policy,
+                               std::string(target) == "true", per, next));
   }
   return batches;
 }

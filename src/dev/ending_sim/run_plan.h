@@ -24,8 +24,9 @@ struct PlannedBatch {
   std::vector<PlannedRun> runs;
 };
 
-// The random batch of runs runs, then one batch of per runs per target.
-std::vector<PlannedBatch> plan_program(int runs, int per);
+// The random batch of runs runs (and, when asked, as many with the hidden ending unlocked),
+// then one batch of per runs per target.
+std::vector<PlannedBatch> plan_program(int runs, int per, bool random_unlocked = false);
 // The runs of all batches in program order.
 std::vector<PlannedRun> all_runs(const std::vector<PlannedBatch>& batches);
 

@@ -96,7 +96,7 @@ int run_cupid_sim(const std::vector<std::string>& args, std::ostream& out, std::
   }
   // Every worker derives its runs from the same base, so an unseeded batch draws one here.
   const std::uint64_t seed = o.seed ? *o.seed : SeedPlan::fresh_base();
-  const std::vector<PlannedBatch> plan = plan_program(o.runs, o.per);
+  const std::vector<PlannedBatch> plan = plan_program(o.runs, o.per, o.random_unlocked);
   const std::vector<PlannedRun> planned = all_runs(plan);
   out.flush();
   PoolOutcome pool = play_in_workers(planned, worker_count(o.jobs), private_dir, [&](const std::string& dir, const std::vector<PlannedRun>& share) {

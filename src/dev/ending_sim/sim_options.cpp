@@ -80,6 +80,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.events = true;
     } else if (name == "--lines") {
       o.lines = true;
+    } else if (name == "--random-unlocked") {
+      o.random_unlocked = true;
     } else if (name == "--runs" || name == "--per") {
       if (auto v = take()) parsed.error = read_count(name, *v, name == "--runs" ? o.runs : o.per);
     } else if (name == "--config" || name == "--base" || name == "--data") {
@@ -160,6 +162,8 @@ std::string usage_text() {
          "                  it spawned, was carried out and expired\n"
          "  --lines         below each batch, the lines (descriptions, outcomes, toasts, with\n"
          "                  townspeople's names as 某人) its median run showed most often\n"
+         "  --random-unlocked  after the random batch, as many runs again with the hidden ending\n"
+         "                  already unlocked: how often aimless play finds it once it can\n"
          "  --help, -h      show this text\n"
          "\n"
          "Batches played with the focus policy (the crash target) first print their courtship\n"

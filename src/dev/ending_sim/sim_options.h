@@ -25,6 +25,7 @@ struct SimOptions {
   int jobs = 0;            // worker processes; 0 for the machine's cores
   bool events = false;     // each batch's figures per event
   bool lines = false;      // each batch's most repeated lines
+  bool random_unlocked = false;  // a second random batch, the hidden ending unlocked
   bool help = false;
 };
 

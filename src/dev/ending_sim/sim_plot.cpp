@@ -85,7 +85,9 @@ std::string ending_name(const GameConfig& config, const std::string& id) {
 
 // In the legend's words: a target is named by the ending it aims at.
 std::string batch_title(const GameConfig& config, const std::string& batch) {
-  return batch == RANDOM_BATCH ? "随机打法" : "策略 → " + ending_name(config, batch + "_ending");
+  if (batch == RANDOM_BATCH) return "随机打法";
+  if (batch == RANDOM_UNLOCKED_BATCH) return "随机打法（真结局已解锁）";
+  return "策略 → " + ending_name(config, batch + "_ending");
 }
 
 std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }

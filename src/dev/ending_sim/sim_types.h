@@ -11,6 +11,9 @@ inline constexpr int RUNS_RANDOM = 10;     // default runs under the random poli
 inline constexpr int RUNS_PER_TARGET = 2;  // default runs per target
 inline constexpr std::array<const char*, 5> TARGETS = {"true", "demon", "crash", "cupid", "fail"};
 inline constexpr const char* RANDOM_BATCH = "random";
+// The random policy again, with the hidden ending already unlocked (--random-unlocked): how
+// often aimless play finds it once it can.
+inline constexpr const char* RANDOM_UNLOCKED_BATCH = "random_unlocked";
 inline constexpr int EVENTS_PER_DAY = 2;   // the policies arrange at most this many events a day
 
 // "random": no target, events by card urgency only; "strategy": events ranked by a score for

@@ -607,12 +607,13 @@ TEST_F(GameScreenTest, LeavingWithConfirmedArrangementsAsksOnceAndKeepsPlayingBy
     frames(10);
     OverlayBase* asked = question();
     ASSERT_NE(asked, nullptr) << c.name;
+    const std::weak_ptr<void> alive = asked->lifetime();
     EXPECT_NE(asked->find<Label>("BodyLabel")->text().find("1 项安排"), std::string::npos) << c.name;
     EXPECT_EQ(quits, 0) << c.name;
     c.answer(*asked);
     frames(10);
     EXPECT_EQ(quits, c.quits) << c.name;
-    if (!asked->is_dismissed()) asked->dismiss();
+    if (!alive.expired() && !asked->is_dismissed()) asked->dismiss();
     frames(10);
   }
   // The pause menu's 退出游戏 goes the same way.

@@ -74,6 +74,8 @@ struct Skit : ::testing::Test {
   SceneTree tree{{1624, 750}};
   Widget& screen = tree.root().add<Widget>();
   SkitOverlay* skit = nullptr;
+  // A skit that closed is freed at the end of its frame.
+  std::weak_ptr<void> skit_alive;
   int intro = 0, about = 0, closed = 0;
   std::vector<Connection> links;
 
@@ -88,6 +90,7 @@ struct Skit : ::testing::Test {
   }
   void show(std::unique_ptr<SkitOverlay> overlay) {
     skit = OverlayBase::show_over(screen, std::move(overlay));
+    skit_alive = skit->lifetime();
     links.push_back(skit->intro_done.connect([this] { ++intro; }));
     links.push_back(skit->about_to_close.connect([this] { ++about; }));
     links.push_back(skit->closed.connect([this] { ++closed; }));
@@ -462,7 +465,7 @@ TEST_F(Skit, SkipShowsOnlyForSkitsSeenInAnEarlierRun) {
     g.pending_new_ending.clear();
     g.skip_confirmed = true;
     c.history(g);
-    if (skit != nullptr) skit->dismiss();
+    if (skit != nullptr && !skit_alive.expired()) skit->dismiss();
     closed = 0;
     c.opening ? show_opening() : show_ending("crash_ending");
     frame();
@@ -534,7 +537,7 @@ TEST_F(Skit, SkippingWhileTheNextRowIsMeasuredStartsNoTyping) {
   run_until([&] { return skit->is_pacing() && !rows().empty(); });
   key(Key::escape);
   run(1.1);
-  EXPECT_FALSE(skit->is_typing());
+  EXPECT_TRUE(skit_alive.expired() || !skit->is_typing());
   EXPECT_EQ(intro, 1);
   EXPECT_EQ(about, 1);
   EXPECT_EQ(closed, 1);

@@ -35,8 +35,8 @@ async function answerPopups(page, keep = () => false) {
 async function staff(page, tag) {
   await tap(page, tag.rect);
   await page.waitForTimeout(700);
-  const before = await state(page);
-  const open = before.events.filter((e) => !e.confirmed);
+  const confirmed = (x) => x.events.filter((e) => e.confirmed).length;
+  const before = confirmed(await state(page));
   const people = await widget(page, 'HandBox');
   for (const person of people ? people.children : []) {
     const s = await state(page);
@@ -64,7 +64,7 @@ async function staff(page, tag) {
     await page.keyboard.press('Escape');
     await page.waitForTimeout(600);
   }
-  return after.events.filter((e) => e.confirmed).length > open.length - open.filter((e) => !e.confirmed).length;
+  return confirmed(after) > before;
 }
 
 async function playRun(browser, url, [width, height]) {

@@ -8,7 +8,6 @@
 #include "platform/text_format.h"
 #include "ui/overlays/person_card_dress.h"
 #include "ui/overlays/relation_chip.h"
-#include "ui/ui_theme.h"
 
 namespace cupid {
 
